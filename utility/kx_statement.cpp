@@ -1,0 +1,81 @@
+#include "kx_statement.h"
+
+kx_statement::kx_statement(sqlite3* db, const std::string& sql)
+    : m_db(db)
+{
+    sqlite3_stmt* stmt = nullptr;
+    m_prepareResult = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()) + 1, &stmt, nullptr);
+    m_stmt.reset(stmt);
+}
+
+int kx_statement::parameterIndex(const std::string& name) const
+{
+    return sqlite3_bind_parameter_index(m_stmt.get(), name.c_str());
+}
+
+int kx_statement::bindText(const std::string& name, const std::string& value)
+{
+    if (!m_stmt)
+        return SQLITE_MISUSE;
+    return sqlite3_bind_text(m_stmt.get(), parameterIndex(name), value.data(), static_cast<int>(value.size()),
+                             SQLITE_TRANSIENT);
+}
+
+int kx_statement::bindInt64(const std::string& name, sqlite3_int64 value)
+{
+    if (!m_stmt)
+        return SQLITE_MISUSE;
+    return sqlite3_bind_int64(m_stmt.get(), parameterIndex(name), value);
+}
+
+int kx_statement::bindNull(const std::string& name)
+{
+    if (!m_stmt)
+        return SQLITE_MISUSE;
+    return sqlite3_bind_null(m_stmt.get(), parameterIndex(name));
+}
+
+int kx_statement::step()
+{
+    if (!m_stmt)
+        return SQLITE_MISUSE;
+    return sqlite3_step(m_stmt.get());
+}
+
+int kx_statement::columnCount() const
+{
+    return sqlite3_column_count(m_stmt.get());
+}
+
+bool kx_statement::columnIsNull(int column) const
+{
+    return sqlite3_column_type(m_stmt.get(), column) == SQLITE_NULL;
+}
+
+std::string kx_statement::columnText(int column) const
+{
+    const unsigned char* text = sqlite3_column_text(m_stmt.get(), column);
+    if (!text)
+        return std::string();
+    return std::string(reinterpret_cast<const char*>(text),
+                       static_cast<size_t>(sqlite3_column_bytes(m_stmt.get(), column)));
+}
+
+std::string kx_statement::columnBytes(int column) const
+{
+    const void* blob = sqlite3_column_blob(m_stmt.get(), column);
+    if (!blob)
+        return std::string();
+    return std::string(static_cast<const char*>(blob),
+                       static_cast<size_t>(sqlite3_column_bytes(m_stmt.get(), column)));
+}
+
+sqlite3_int64 kx_statement::columnInt64(int column) const
+{
+    return sqlite3_column_int64(m_stmt.get(), column);
+}
+
+std::string kx_statement::errorMessage() const
+{
+    return sqlite3_errmsg(m_db);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "utility_export.h"
+
+#include <sqlite3.h>
+
+#include <memory>
+#include <string>
+
+// One prepared statement on a borrowed connection, finalised when it goes
+// out of scope. Parameters are bound by name; a statement that failed to
+// prepare refuses every bind and step with SQLITE_MISUSE, so callers can run
+// the whole prepare/bind/step sequence and look at the first failing result.
+class UTILITY_EXPORT kx_statement
+{
+public:
+    kx_statement(sqlite3* db, const std::string& sql);
+
+    int prepareResult() const { return m_prepareResult; }
+    bool isPrepared() const { return m_stmt != nullptr; }
+
+    int bindText(const std::string& name, const std::string& value);
+    int bindInt64(const std::string& name, sqlite3_int64 value);
+    int bindNull(const std::string& name);
+
+    int step();
+
+    int columnCount() const;
+    bool columnIsNull(int column) const;
+    std::string columnText(int column) const;
+    std::string columnBytes(int column) const;
+    sqlite3_int64 columnInt64(int column) const;
+
+    // The connection's latest error message (also for a failed prepare).
+    std::string errorMessage() const;
+
+private:
+    int parameterIndex(const std::string& name) const;
+
+    struct Finalizer
+    {
+        void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+    };
+
+    sqlite3* m_db;
+    std::unique_ptr<sqlite3_stmt, Finalizer> m_stmt;
+    int m_prepareResult;
+};
