@@ -1,0 +1,75 @@
+// The harness itself: if these fail, every window test's verdict is suspect.
+#include "dialog_script.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+#include <wx/textdlg.h>
+
+namespace
+{
+void showUnscriptedBox()
+{
+    wxMessageBox("stray", "caption");
+}
+
+void scriptAnswerNeverUsed()
+{
+    DialogScript dialogs;
+    dialogs.answerMessage(wxID_OK);
+}
+} // namespace
+
+TEST(DialogScript, AnswersAndRecordsMessageBoxes)
+{
+    DialogScript dialogs;
+    dialogs.answerMessage(wxID_YES).answerMessage(wxID_NO);
+
+    EXPECT_EQ(wxMessageBox(wxS("删除吗？"), wxS("确认"), wxYES_NO | wxICON_EXCLAMATION | wxCENTRE), wxYES);
+    EXPECT_EQ(wxMessageBox("second", "caption", wxYES_NO), wxNO);
+
+    ASSERT_EQ(dialogs.shown().size(), 2u);
+    EXPECT_EQ(dialogs.shown()[0].kind, ShownDialog::Kind::message);
+    EXPECT_EQ(dialogs.shown()[0].message, wxString::FromUTF8("删除吗？"));
+    EXPECT_EQ(dialogs.shown()[0].caption, wxString::FromUTF8("确认"));
+    EXPECT_EQ(dialogs.shown()[0].style, wxYES_NO | wxICON_EXCLAMATION | wxCENTRE);
+}
+
+TEST(DialogScript, AnswersFileAndTextDialogs)
+{
+    DialogScript dialogs;
+    dialogs.answerFile("/tmp/some dir/file.db").cancelFile().answerText(wxS("新名称"));
+
+    wxFileDialog save(nullptr, wxS("保存"), "", "", "db files (*.db)|*.db", wxFD_SAVE);
+    ASSERT_EQ(save.ShowModal(), wxID_OK);
+    EXPECT_EQ(wxFileName(save.GetDirectory(), save.GetFilename()).GetFullPath(), "/tmp/some dir/file.db");
+
+    wxFileDialog open(nullptr, "open", "", "", "*.db", wxFD_OPEN);
+    EXPECT_EQ(open.ShowModal(), wxID_CANCEL);
+
+    wxTextEntryDialog entry(nullptr, "name?", "caption", "old");
+    ASSERT_EQ(entry.ShowModal(), wxID_OK);
+    EXPECT_EQ(entry.GetValue(), wxString::FromUTF8("新名称"));
+
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[0].kind, ShownDialog::Kind::file);
+    EXPECT_EQ(dialogs.shown()[0].message, wxString::FromUTF8("保存"));
+    EXPECT_EQ(dialogs.shown()[0].wildcard, "db files (*.db)|*.db");
+    EXPECT_EQ(dialogs.shown()[2].value, "old");
+}
+
+TEST(DialogScript, ADialogNobodyExpectedFailsTheTestInsteadOfHanging)
+{
+    EXPECT_NONFATAL_FAILURE(showUnscriptedBox(), "Unexpected modal dialog");
+    EXPECT_NONFATAL_FAILURE(scriptAnswerNeverUsed(), "never used");
+}
+
+TEST(WideText, NonAsciiLiteralsReachWxStringIntact)
+{
+    // A narrow literal would come out empty in the C locale the toolkit keeps.
+    EXPECT_EQ(wxString::FromUTF8("配置信息").length(), 4u);
+    EXPECT_EQ(wxString(wxS("配置信息")).length(), 4u);
+    EXPECT_EQ(wxString::FromUTF8("配置信息"), wxS("配置信息"));
+}
