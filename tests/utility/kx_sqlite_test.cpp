@@ -339,13 +339,16 @@ TEST_F(ConfigurationDatabase, ADefaultWorkflowThatCannotBeWrittenEndsTheProcess)
     unsetenv("ZENNA_TEST_DEATH_DB");
 }
 
-TEST_F(ConfigurationDatabase, AHeldDatabaseIsClosedCleanlyAtProcessExit)
+TEST_F(ConfigurationDatabase, AHeldDatabaseIsClosedAndLoggedAtProcessExit)
 {
+    // The close line is written while the library unloads, after the
+    // logging registry may already be gone.
     const std::string path = file("held.db");
     EXPECT_EXIT(
         {
             kx_sqlite::createNewSqlite(path);
+            utilityLogger()->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
             std::exit(0);
         },
-        testing::ExitedWithCode(0), "");
+        testing::ExitedWithCode(0), "The sqlite database has been freed");
 }

@@ -4,6 +4,8 @@
 #include "wxResource.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/logger.h>
+#include <spdlog/sinks/stdout_sinks.h>
 #include <wx/image.h>
 
 #include <stdexcept>
@@ -202,6 +204,16 @@ TEST_F(ResourceStore, WithoutAStoreEveryRequestFailsAtPrepare)
     EXPECT_EQ(texts[0].rfind("Faild to find the resource:", 0), 0u);
     EXPECT_EQ(texts[2].rfind("Faild to find the text:", 0), 0u);
     EXPECT_EQ(texts[3].rfind("Faild to prepare:select count(*) from tbl_image<<", 0), 0u);
+}
+
+TEST_F(ResourceStore, TheStoreIsClosedAndLoggedAtProcessExit)
+{
+    EXPECT_EXIT(
+        {
+            utilityLogger()->sinks().push_back(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "resource sqlite data base has been closed");
 }
 
 TEST_F(ResourceStore, AFailedInitKeepsTheStoreHeldBefore)
