@@ -2,6 +2,7 @@
 
 #include "kx_sqlPool.h"
 #include "kx_statement.h"
+#include "tp_workflow.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
@@ -169,18 +170,18 @@ std::string workflowDocument(const DefaultWorkflow& workflow)
     for (const DefaultNode& node : workflow.nodes)
     {
         nlohmann::json object = {
-            {"node_id", node.id},
-            {"node_name", node.name},
-            {"node_description", node.description},
+            {tl_workflow_node::m_key_node_id, node.id},
+            {tl_workflow_node::m_key_node_name, node.name},
+            {tl_workflow_node::m_key_node_description, node.description},
         };
         if (node.hasExecutor)
-            object["node_executor"] = nullptr;
+            object[tl_workflow_node::m_key_node_executor] = nullptr;
         nodes.push_back(object);
     }
     const nlohmann::json document = {
-        {"workflow_nodes", nodes},
-        {"workflow_template_id", workflow.number},
-        {"workflow_template_name", workflow.name},
+        {tl_workflow_template::m_key_workflow_nodes, nodes},
+        {tl_workflow_template::m_key_workflow_template_id, workflow.number},
+        {tl_workflow_template::m_key_workflow_template_name, workflow.name},
     };
     return document.dump();
 }

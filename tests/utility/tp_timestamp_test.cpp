@@ -1,0 +1,142 @@
+#include "tp_timestamp.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+#include <stdexcept>
+
+namespace
+{
+using namespace std::chrono_literals;
+
+// Runs each test in a known time zone with summer time, restoring the
+// process's own zone afterwards.
+class TimeStamp : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (const char* zone = std::getenv("TZ"))
+            m_oldZone = zone;
+        m_hadZone = std::getenv("TZ") != nullptr;
+        useZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    }
+    void TearDown() override
+    {
+        if (m_hadZone)
+            setenv("TZ", m_oldZone.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+    static void useZone(const char* zone)
+    {
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+
+    static tp_timestamp::time_point at(std::chrono::nanoseconds sinceEpoch)
+    {
+        return tp_timestamp::time_point(sinceEpoch);
+    }
+
+private:
+    std::string m_oldZone;
+    bool m_hadZone = false;
+};
+} // namespace
+
+TEST_F(TimeStamp, TextReadsBackAsTheSameText)
+{
+    for (const char* text : {"2024-01-31 08:05:09", "2024-07-15 12:00:00", "2024-03-31 03:30:00",
+                             "2024-10-27 01:59:59", "1999-12-31 23:59:59", "2038-01-19 04:14:08"})
+    {
+        EXPECT_EQ(tp_timestamp(std::string(text)).to_string(), text);
+        EXPECT_EQ(tp_timestamp::time_point_to_string(tp_timestamp::string_to_time_point(text)), text);
+    }
+}
+
+TEST_F(TimeStamp, TextIsLocalTimeWithSummerTime)
+{
+    // 10:00 UTC is 12:00 in summer, 11:00 UTC is 12:00 in winter.
+    EXPECT_EQ(tp_timestamp(std::string("2024-07-15 12:00:00")).get_time_point(), at(1721037600s));
+    EXPECT_EQ(tp_timestamp(std::string("2024-01-15 12:00:00")).get_time_point(), at(1705316400s));
+    EXPECT_EQ(tp_timestamp(at(1721037600s)).to_string(), "2024-07-15 12:00:00");
+}
+
+TEST_F(TimeStamp, TextIsCutToWholeSecondsTowardsZero)
+{
+    useZone("UTC0");
+    EXPECT_EQ(tp_timestamp(at(1706688309s + 999999999ns)).to_string(), "2024-01-31 08:05:09");
+    EXPECT_EQ(tp_timestamp(at(-500ms)).to_string(), "1970-01-01 00:00:00");
+    EXPECT_EQ(tp_timestamp(at(-1500ms)).to_string(), "1969-12-31 23:59:59");
+}
+
+TEST_F(TimeStamp, TextMissingAnyFieldIsRefused)
+{
+    for (const char* text : {"", "2024", "2024-01-31", "2024-01-31 08", "2024-01-31 08:05", "2024-01-31 08:05:",
+                             "2024-13-01 00:00:00", "2024-01-31 25:00:00", "2024-01-31T08:05:09",
+                             "31.01.2024 08:05:09", "today"})
+    {
+        SCOPED_TRACE(text);
+        try
+        {
+            tp_timestamp{std::string(text)};
+            ADD_FAILURE() << "read";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_STREQ(error.what(), "Failed to parse time string");
+        }
+    }
+}
+
+TEST_F(TimeStamp, CharactersAfterTheLastFieldAreIgnored)
+{
+    EXPECT_EQ(tp_timestamp(std::string("2024-01-31 08:05:09.123 +0100")).to_string(), "2024-01-31 08:05:09");
+}
+
+TEST_F(TimeStamp, FailedFromStringKeepsTheValue)
+{
+    tp_timestamp stamp(std::string("2024-01-31 08:05:09"));
+    EXPECT_THROW(stamp.from_string("2024-02-01"), std::runtime_error);
+    EXPECT_EQ(stamp.to_string(), "2024-01-31 08:05:09");
+    stamp.from_string("2024-02-01 10:00:00");
+    EXPECT_EQ(stamp.to_string(), "2024-02-01 10:00:00");
+}
+
+TEST_F(TimeStamp, AddingSeconds)
+{
+    tp_timestamp stamp(std::string("2024-01-31 08:05:09"));
+    EXPECT_EQ(&(stamp += 60), &stamp);
+    EXPECT_EQ(stamp.to_string(), "2024-01-31 08:06:09");
+
+    const tp_timestamp later = stamp + 86400 * 366;
+    EXPECT_EQ(later.to_string(), "2025-01-31 08:06:09");
+    EXPECT_EQ(stamp.to_string(), "2024-01-31 08:06:09");
+    EXPECT_TRUE(later > stamp);
+    EXPECT_TRUE(stamp < later);
+    EXPECT_TRUE(stamp != later);
+    EXPECT_TRUE(stamp + 0 == stamp);
+    EXPECT_TRUE(stamp + 0 >= stamp);
+    EXPECT_TRUE(stamp + 0 <= stamp);
+}
+
+TEST_F(TimeStamp, DefaultIsNowAndStreamsItsText)
+{
+    const auto before = std::chrono::system_clock::now();
+    const tp_timestamp now;
+    const auto after = std::chrono::system_clock::now();
+    EXPECT_LE(before, now.get_time_point());
+    EXPECT_GE(after, now.get_time_point());
+
+    tp_timestamp stamp;
+    stamp.set_time_point(at(1706688309s));
+    std::ostringstream stream;
+    stream << stamp;
+    EXPECT_EQ(stream.str(), "2024-01-31 09:05:09");
+    EXPECT_EQ(tp_timestamp::m_format_string, "%Y-%m-%d %H:%M:%S");
+}

@@ -1,0 +1,125 @@
+#include "tp_timestamp.h"
+
+#include <algorithm>
+#include <climits>
+#include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
+
+const std::string tp_timestamp::m_format_string = "%Y-%m-%d %H:%M:%S";
+
+tp_timestamp::tp_timestamp() : m_time_point(std::chrono::system_clock::now())
+{
+}
+
+tp_timestamp::tp_timestamp(const time_point& timePoint) : m_time_point(timePoint)
+{
+}
+
+tp_timestamp::tp_timestamp(const std::string& text) : m_time_point(string_to_time_point(text))
+{
+}
+
+tp_timestamp::time_point tp_timestamp::get_time_point() const
+{
+    return m_time_point;
+}
+
+void tp_timestamp::set_time_point(const time_point& timePoint)
+{
+    m_time_point = timePoint;
+}
+
+void tp_timestamp::from_string(const std::string& text)
+{
+    m_time_point = string_to_time_point(text);
+}
+
+tp_timestamp& tp_timestamp::operator+=(std::uint64_t seconds)
+{
+    m_time_point += std::chrono::seconds(seconds);
+    return *this;
+}
+
+tp_timestamp tp_timestamp::operator+(std::uint64_t seconds) const
+{
+    return tp_timestamp(*this) += seconds;
+}
+
+bool tp_timestamp::operator==(const tp_timestamp& other) const
+{
+    return m_time_point == other.m_time_point;
+}
+
+bool tp_timestamp::operator!=(const tp_timestamp& other) const
+{
+    return m_time_point != other.m_time_point;
+}
+
+bool tp_timestamp::operator>(const tp_timestamp& other) const
+{
+    return m_time_point > other.m_time_point;
+}
+
+bool tp_timestamp::operator>=(const tp_timestamp& other) const
+{
+    return m_time_point >= other.m_time_point;
+}
+
+bool tp_timestamp::operator<(const tp_timestamp& other) const
+{
+    return m_time_point < other.m_time_point;
+}
+
+bool tp_timestamp::operator<=(const tp_timestamp& other) const
+{
+    return m_time_point <= other.m_time_point;
+}
+
+std::string tp_timestamp::to_string() const
+{
+    return time_point_to_string(m_time_point);
+}
+
+std::string tp_timestamp::time_point_to_string(const time_point& timePoint)
+{
+    const std::time_t seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(timePoint.time_since_epoch()).count();
+    std::tm local{};
+    if (!localtime_r(&seconds, &local))
+        return {};
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::put_time(&local, m_format_string.c_str());
+    return text.str();
+}
+
+tp_timestamp::time_point tp_timestamp::string_to_time_point(const std::string& text)
+{
+    // The stream reader stops quietly at the end of a text that lacks the
+    // later fields (a date alone reads "successfully"), so every field starts
+    // as a mark that only reading it replaces.
+    constexpr int unread = INT_MIN;
+    std::tm broken{};
+    broken.tm_year = broken.tm_mon = broken.tm_mday = unread;
+    broken.tm_hour = broken.tm_min = broken.tm_sec = unread;
+
+    std::istringstream stream(text);
+    stream.imbue(std::locale::classic());
+    stream >> std::get_time(&broken, m_format_string.c_str());
+    const int fields[] = {broken.tm_year, broken.tm_mon, broken.tm_mday, broken.tm_hour, broken.tm_min, broken.tm_sec};
+    if (stream.fail() || std::find(std::begin(fields), std::end(fields), unread) != std::end(fields))
+        throw std::runtime_error("Failed to parse time string");
+
+    // Whether summer time applies is the C library's to know: a stamp written
+    // in summer must read back as the same text.
+    broken.tm_isdst = -1;
+    return time_point(std::chrono::seconds(std::mktime(&broken)));
+}
+
+std::ostream& operator<<(std::ostream& stream, const tp_timestamp& timestamp)
+{
+    return stream << timestamp.to_string();
+}
