@@ -111,3 +111,85 @@ const std::string db_tbl_workflow::m_sql_insert =
 const std::string db_tbl_workflow::m_colName_atTemplate = "@workflow_template";
 const std::string db_tbl_workflow::m_colName_atName = "@workflow_name";
 const std::string db_tbl_workflow::m_colName_atWorkflow = "@workflow";
+
+// The newest row of each prefix: every row whose log_time is its prefix's
+// latest, so saves within one second all come back.
+const std::string db_tbl_mat_prefix::m_sql_queryAllItem =
+    "SELECT p.prefix, p.name,p.template,p.remark,p.sample,p.unique_attribute\n"
+    "        FROM tbl_mat_prefix p\n"
+    "        INNER JOIN (\n"
+    "            SELECT prefix,MAX(log_time) AS latest_edit_time\n"
+    "            FROM tbl_mat_prefix\n"
+    "            GROUP BY prefix\n"
+    "        ) latest\n"
+    "        ON p.prefix = latest.prefix AND p.log_time = latest.latest_edit_time";
+const std::string db_tbl_mat_prefix::m_sql_insertNewItem =
+    "insert into tbl_mat_prefix(prefix,name,template,remark,sample,unique_attribute)values\n"
+    "    (@prefix,@name,@template,@remark,@sample,@unique_attribute)";
+const std::string db_tbl_mat_prefix::m_sql_deleteItem = "delete from tbl_mat_prefix where prefix=@prefix";
+const std::string db_tbl_mat_prefix::m_colName_prefix = "prefix";
+const std::string db_tbl_mat_prefix::m_colName_name = "name";
+const std::string db_tbl_mat_prefix::m_colName_template = "template";
+const std::string db_tbl_mat_prefix::m_colName_remark = "remark";
+const std::string db_tbl_mat_prefix::m_colName_sample = "sample";
+const std::string db_tbl_mat_prefix::m_colName_uniqueAttribute = "unique_attribute";
+
+const std::string db_tbl_doc_prefix::m_sql_queryAllItem =
+    replaceAll(db_tbl_mat_prefix::m_sql_queryAllItem, "tbl_mat_", "tbl_doc_");
+const std::string db_tbl_doc_prefix::m_sql_insertNewItem =
+    replaceAll(db_tbl_mat_prefix::m_sql_insertNewItem, "tbl_mat_", "tbl_doc_");
+const std::string db_tbl_doc_prefix::m_sql_deleteItem =
+    replaceAll(db_tbl_mat_prefix::m_sql_deleteItem, "tbl_mat_", "tbl_doc_");
+const std::string db_tbl_doc_prefix::m_colName_prefix = db_tbl_mat_prefix::m_colName_prefix;
+const std::string db_tbl_doc_prefix::m_colName_name = db_tbl_mat_prefix::m_colName_name;
+const std::string db_tbl_doc_prefix::m_colName_template = db_tbl_mat_prefix::m_colName_template;
+const std::string db_tbl_doc_prefix::m_colName_remark = db_tbl_mat_prefix::m_colName_remark;
+const std::string db_tbl_doc_prefix::m_colName_sample = db_tbl_mat_prefix::m_colName_sample;
+const std::string db_tbl_doc_prefix::m_colName_uniqueAttribute = db_tbl_mat_prefix::m_colName_uniqueAttribute;
+
+const std::string db_tbl_sup_prefix::m_sql_queryAllItem =
+    replaceAll(db_tbl_mat_prefix::m_sql_queryAllItem, "tbl_mat_", "tbl_sup_");
+const std::string db_tbl_sup_prefix::m_sql_insertNewItem =
+    replaceAll(db_tbl_mat_prefix::m_sql_insertNewItem, "tbl_mat_", "tbl_sup_");
+const std::string db_tbl_sup_prefix::m_sql_deleteItem =
+    replaceAll(db_tbl_mat_prefix::m_sql_deleteItem, "tbl_mat_", "tbl_sup_");
+const std::string db_tbl_sup_prefix::m_colName_prefix = db_tbl_mat_prefix::m_colName_prefix;
+const std::string db_tbl_sup_prefix::m_colName_name = db_tbl_mat_prefix::m_colName_name;
+const std::string db_tbl_sup_prefix::m_colName_template = db_tbl_mat_prefix::m_colName_template;
+const std::string db_tbl_sup_prefix::m_colName_remark = db_tbl_mat_prefix::m_colName_remark;
+const std::string db_tbl_sup_prefix::m_colName_sample = db_tbl_mat_prefix::m_colName_sample;
+const std::string db_tbl_sup_prefix::m_colName_uniqueAttribute = db_tbl_mat_prefix::m_colName_uniqueAttribute;
+
+const std::string db_tbl_mat_template::m_sql_insert = "insert into tbl_mat_template(template)values(@template)";
+const std::string db_tbl_mat_template::m_sql_query =
+    "select template from tbl_mat_template order by datetime(log_time) desc limit 1";
+const std::string db_tbl_mat_template::m_colName_template = "template";
+
+const std::string db_tbl_doc_template::m_sql_insert =
+    replaceAll(db_tbl_mat_template::m_sql_insert, "tbl_mat_", "tbl_doc_");
+const std::string db_tbl_doc_template::m_sql_query =
+    replaceAll(db_tbl_mat_template::m_sql_query, "tbl_mat_", "tbl_doc_");
+const std::string db_tbl_doc_template::m_colName_template = db_tbl_mat_template::m_colName_template;
+
+const std::string db_tbl_sup_template::m_sql_insert =
+    replaceAll(db_tbl_mat_template::m_sql_insert, "tbl_mat_", "tbl_sup_");
+const std::string db_tbl_sup_template::m_sql_query =
+    replaceAll(db_tbl_mat_template::m_sql_query, "tbl_mat_", "tbl_sup_");
+const std::string db_tbl_sup_template::m_colName_template = db_tbl_mat_template::m_colName_template;
+
+// Same newest-row rule as the prefixes, keyed by template number.
+const std::string db_tbl_workflow::m_sql_queryAllItem =
+    "\n"
+    "    select p.workflow_template,p.workflow_name,p.workflow,p.log_time\n"
+    "    FROM tbl_workflow p\n"
+    "    INNER JOIN\n"
+    "    (\n"
+    "        select workflow_template, MAX(log_time) AS latest_edit_time\n"
+    "        FROM tbl_workflow\n"
+    "        GROUP BY workflow_template\n"
+    "    ) latest\n"
+    "    ON p.workflow_template = latest.workflow_template AND p.log_time = latest.latest_edit_time\n"
+    "    ";
+const std::string db_tbl_workflow::m_sql_deleteItem =
+    "delete from tbl_workflow where workflow_template=@workflow_template";
+const std::string db_tbl_workflow::m_sql_getMaxTemplate = "select max(workflow_template) from tbl_workflow";

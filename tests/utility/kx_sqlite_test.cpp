@@ -3,6 +3,7 @@
 #include "kx_sqlite.h"
 #include "kx_statement.h"
 #include "log_capture.h"
+#include "query_rows.h"
 #include "temp_dir.h"
 #include "utility_log.h"
 
@@ -20,30 +21,6 @@ using spdlog::level::info;
 
 namespace
 {
-// Every row of a query on the held database, each column as text ("NULL" for NULL).
-std::vector<std::vector<std::string>> rowsOf(const std::string& sql, sqlite3* db = kx_sqlite::getDatabase())
-{
-    kx_statement query(db, sql);
-    EXPECT_TRUE(query.isPrepared()) << sql << ": " << query.errorMessage();
-    std::vector<std::vector<std::string>> rows;
-    while (query.step() == SQLITE_ROW)
-    {
-        std::vector<std::string> row;
-        for (int c = 0; c < query.columnCount(); ++c)
-            row.push_back(query.columnIsNull(c) ? "NULL" : query.columnText(c));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<std::string> columnOf(const std::string& sql, sqlite3* db = kx_sqlite::getDatabase())
-{
-    std::vector<std::string> column;
-    for (const auto& row : rowsOf(sql, db))
-        column.push_back(row.at(0));
-    return column;
-}
-
 const char* const defaultWorkflowDocuments[] = {
     R"({"workflow_nodes":[{"node_description":"申请人提交申请","node_executor":null,"node_id":"1","node_name":"申请人提交申请"},{"node_description":"测试工程师依据测试结果审核是否通过","node_executor":null,"node_id":"2","node_name":"测试工程师审批"},{"node_description":"部门经理对产品进行产品开发质量和完整性评估","node_executor":null,"node_id":"3","node_name":"部门经理审批"}],"workflow_template_id":-1,"workflow_template_name":"发布物料编码到Released状态"})",
     R"({"workflow_nodes":[{"node_description":"申请人提交申请","node_executor":null,"node_id":"1","node_name":"申请人提交申请"},{"node_description":"部门经理对产品进行产品开发质量和完整性评估","node_executor":null,"node_id":"2","node_name":"部门经理审批"}],"workflow_template_id":-2,"workflow_template_name":"发布物料编码到Prototype状态"})",

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+// Runs a query on a connection (the held database when none is given) and
+// gives every row, each column as text ("NULL" for NULL).
+std::vector<std::vector<std::string>> rowsOf(const std::string& sql, sqlite3* db = nullptr);
+
+// The first column of every row of the query.
+std::vector<std::string> columnOf(const std::string& sql, sqlite3* db = nullptr);
