@@ -6,9 +6,4 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
 
 "$root/scripts/build.sh"
-program="$build/bin/kx_configtool"
-if [ ! -x "$program" ]; then
-    echo "Built the libraries and the resource store; the program itself is not part of the build yet."
-    exit 0
-fi
-exec "$program"
+exec "$build/bin/kx_configtool"

@@ -74,6 +74,12 @@ DialogScript& DialogScript::cancelText()
     return *this;
 }
 
+DialogScript& DialogScript::answerWith(std::function<int(wxDialog*)> respond)
+{
+    m_answers.push_back({ShownDialog::Kind::other, wxID_NONE, wxString(), std::move(respond)});
+    return *this;
+}
+
 const ShownDialog& DialogScript::only() const
 {
     static const ShownDialog none;
@@ -97,6 +103,8 @@ int DialogScript::Enter(wxDialog* dialog)
         ADD_FAILURE() << "Dialog " << shown.className << " came where another kind was scripted";
         return wxID_CANCEL;
     }
+    if (answer.respond)
+        return answer.respond(dialog);
     if (answer.id == wxID_OK && answer.kind == ShownDialog::Kind::file)
         static_cast<wxFileDialogBase*>(dialog)->SetPath(answer.text);
     if (answer.id == wxID_OK && answer.kind == ShownDialog::Kind::textEntry)

@@ -4,6 +4,7 @@
 #include <wx/string.h>
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 class wxDialog;
@@ -39,6 +40,9 @@ public:
     DialogScript& cancelFile();
     DialogScript& answerText(const wxString& text);
     DialogScript& cancelText();
+    // Any other dialog: `respond` sees it fully built, just before it would
+    // show, and returns the id that ShowModal hands back.
+    DialogScript& answerWith(std::function<int(wxDialog*)> respond);
 
     const std::vector<ShownDialog>& shown() const { return m_shown; }
     const ShownDialog& only() const;
@@ -52,6 +56,7 @@ private:
         ShownDialog::Kind kind;
         int id;
         wxString text;
+        std::function<int(wxDialog*)> respond = nullptr;
     };
 
     std::deque<Answer> m_answers;

@@ -1,0 +1,3 @@
+#include "mainApp.h"
+
+wxIMPLEMENT_APP(mainApp);

@@ -1,0 +1,327 @@
+#include "dialog_script.h"
+#include "dlg_about.h"
+#include "event.h"
+#include "kx_prefixCreator.h"
+#include "kx_sqlite.h"
+#include "kx_templateCreator.h"
+#include "kx_workflowCreator.h"
+#include "log_capture.h"
+#include "mainFrame.h"
+#include "page_spy.h"
+#include "temp_dir.h"
+#include "wxResource.h"
+
+#include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
+#include <wx/app.h>
+#include <wx/filedlg.h>
+#include <wx/notebook.h>
+#include <wx/toolbar.h>
+
+#include <memory>
+
+using spdlog::level::info;
+
+namespace
+{
+const wxString startTitle = wxS("vantrel-Zenna 配置信息创建工具");
+
+std::unique_ptr<mainFrame> makeFrame(wxWindow* readyTarget = nullptr)
+{
+    return std::make_unique<mainFrame>(readyTarget, nullptr, wxID_ANY, startTitle, wxDefaultPosition, wxDefaultSize,
+                                       wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, wxFrameNameStr);
+}
+
+class MainFrame : public FileTest
+{
+protected:
+    void SetUp() override
+    {
+        FileTest::SetUp();
+        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
+        kx_sqlite::m_sqlite.reset();
+        m_frame = makeFrame();
+        // Dialogs take only a window on the screen as their parent.
+        m_frame->Show();
+        m_notebook = dynamic_cast<wxNotebook*>(m_frame->FindWindow(1));
+        ASSERT_NE(m_notebook, nullptr);
+        pageCalls().clear();
+        m_log.clear();
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        kx_sqlite::m_sqlite.reset();
+        FileTest::TearDown();
+    }
+
+    void click(int toolId)
+    {
+        wxCommandEvent event(wxEVT_MENU, toolId);
+        event.SetEventObject(m_frame->GetToolBar());
+        m_frame->GetToolBar()->ProcessWindowEvent(event);
+    }
+
+    // The pages in the order the shell reloads them.
+    std::vector<const wxWindow*> pagesInReloadOrder() const
+    {
+        return {templatePage(), m_notebook->GetPage(0), m_notebook->GetPage(1), m_notebook->GetPage(2),
+                m_notebook->GetPage(3)};
+    }
+
+    // Chooses `path` with the tool and confirms the failure box, which it
+    // gives back.
+    ShownDialog chooseFailing(int toolId, const std::string& path)
+    {
+        DialogScript script;
+        script.answerFile(wxString::FromUTF8(path)).answerMessage(wxID_OK);
+        click(toolId);
+        EXPECT_EQ(script.shown().size(), 2u);
+        return script.shown().size() == 2 ? script.shown()[1] : ShownDialog();
+    }
+
+    void expectFailureBox(const ShownDialog& box, const wxString& message, const wxString& caption) const
+    {
+        EXPECT_EQ(box.kind, ShownDialog::Kind::message);
+        EXPECT_EQ(box.message, message);
+        EXPECT_EQ(box.caption, caption);
+        EXPECT_EQ(box.style, wxOK | wxICON_INFORMATION);
+        EXPECT_EQ(box.parent, m_frame.get());
+    }
+
+    static void expectChooser(const ShownDialog& chooser, const wxString& message, long style)
+    {
+        EXPECT_EQ(chooser.kind, ShownDialog::Kind::file);
+        EXPECT_EQ(chooser.message, message);
+        EXPECT_EQ(chooser.wildcard, "db files (*.db)|*.db");
+        EXPECT_EQ(chooser.style & style, style);
+    }
+
+    // The database at `path` is held, every page was reloaded from it in the
+    // shell's order and the notebook is there to use.
+    void expectThePagesShow(const std::string& path) const
+    {
+        EXPECT_NE(kx_sqlite::getDatabase(), nullptr);
+        EXPECT_EQ(kx_sqlite::m_sqliteFullFileName, path);
+        std::vector<PageCall> reloads;
+        for (const wxWindow* page : pagesInReloadOrder())
+            reloads.push_back({page, "reload"});
+        EXPECT_EQ(pageCalls(), reloads);
+        EXPECT_TRUE(m_notebook->IsShown());
+    }
+
+    const kx_templateCreator* templatePage() const
+    {
+        for (const wxWindow* child : m_notebook->GetChildren())
+            if (auto* page = dynamic_cast<const kx_templateCreator*>(child))
+                return page;
+        return nullptr;
+    }
+
+    // A configuration database made beforehand, none held afterwards.
+    std::string existingDatabase(const std::string& name)
+    {
+        const std::string path = file(name);
+        EXPECT_TRUE(kx_sqlite::createNewSqlite(path));
+        kx_sqlite::m_sqlite.reset();
+        return path;
+    }
+
+    void newDatabase(const std::string& path)
+    {
+        DialogScript script;
+        script.answerFile(wxString::FromUTF8(path));
+        click(wxID_NEW);
+    }
+
+    std::unique_ptr<mainFrame> m_frame;
+    wxNotebook* m_notebook = nullptr;
+    LogCapture m_log{spdlog::default_logger()};
+};
+} // namespace
+
+TEST_F(MainFrame, StartsWithTheThreeToolsAndTheHiddenNotebookOfFourTabs)
+{
+    EXPECT_EQ(m_frame->GetTitle(), startTitle);
+
+    wxToolBar* toolBar = m_frame->GetToolBar();
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_TRUE(toolBar->HasFlag(wxTB_HORIZONTAL | wxTB_TEXT));
+    const struct
+    {
+        int id;
+        wxString label;
+    } tools[] = {{wxID_NEW, wxS("新建")}, {wxID_OPEN, wxS("打开")}, {wxID_ABOUT, wxS("关于")}};
+    ASSERT_EQ(toolBar->GetToolsCount(), std::size(tools));
+    for (size_t i = 0; i < std::size(tools); ++i)
+    {
+        const wxToolBarToolBase* tool = toolBar->GetToolByPos(static_cast<int>(i));
+        EXPECT_EQ(tool->GetId(), tools[i].id);
+        EXPECT_EQ(tool->GetLabel(), tools[i].label);
+        EXPECT_EQ(tool->GetKind(), wxITEM_NORMAL);
+        EXPECT_TRUE(tool->GetShortHelp().empty());
+        EXPECT_EQ(tool->GetNormalBitmap().GetHeight(), 32);
+    }
+
+    const wxString tabs[] = {wxS("物料编码前缀"), wxS("文档编码前缀"), wxS("供应商编码前缀"), wxS("流程模板")};
+    ASSERT_EQ(m_notebook->GetPageCount(), std::size(tabs));
+    for (size_t i = 0; i < std::size(tabs); ++i)
+        EXPECT_EQ(m_notebook->GetPageText(i), tabs[i]);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NE(dynamic_cast<kx_prefixCreator*>(m_notebook->GetPage(i)), nullptr) << i;
+    EXPECT_NE(dynamic_cast<kx_workflowCreator*>(m_notebook->GetPage(3)), nullptr);
+    ASSERT_NE(templatePage(), nullptr);
+    EXPECT_FALSE(templatePage()->IsShown());
+
+    EXPECT_FALSE(m_notebook->IsShown());
+
+    // Filling the notebook is no page change: nothing is refreshed yet.
+    const auto another = makeFrame();
+    EXPECT_TRUE(pageCalls().empty());
+}
+
+TEST_F(MainFrame, CarriesTheApplicationIconInFiveSizes)
+{
+    const wxIconBundle icons = m_frame->GetIcons();
+    ASSERT_EQ(icons.GetIconCount(), 5u);
+    for (int size : {16, 24, 32, 48, 64})
+    {
+        const wxIcon icon = icons.GetIcon(size, wxIconBundle::FALLBACK_NONE);
+        ASSERT_TRUE(icon.IsOk()) << size;
+        EXPECT_EQ(icon.GetWidth(), size);
+    }
+}
+
+TEST(MainFrameReady, IsQueuedToTheReadyTargetWithTheWindowAsClientData)
+{
+    wxFrame target(nullptr, wxID_ANY, "target");
+    std::vector<std::pair<int, void*>> received;
+    target.Bind(wxEventTypeTag<wxCommandEvent>(EVENT_MAIN_FRAME_READY),
+                [&](wxCommandEvent& event) { received.emplace_back(event.GetId(), event.GetClientData()); });
+
+    const auto frame = makeFrame(&target);
+    EXPECT_TRUE(received.empty()) << "the event must be queued, not sent";
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].second, frame.get());
+    EXPECT_FALSE(frame->IsShown()) << "the splash window shows it";
+}
+
+TEST_F(MainFrame, NewCreatesTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
+{
+    const std::string path = file("new.db");
+    DialogScript script;
+    script.answerFile(wxString::FromUTF8(path));
+    click(wxID_NEW);
+
+    expectChooser(script.only(), wxS("新建编码前缀数据库"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+
+    EXPECT_EQ(m_frame->GetTitle(), wxS("编码分类创建器--") + wxString::FromUTF8(path));
+    EXPECT_TRUE(m_log.has(info, "File name is:" + path));
+    expectThePagesShow(path);
+}
+
+TEST_F(MainFrame, OpenOpensTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
+{
+    const std::string path = existingDatabase("existing.db");
+    m_log.clear();
+    DialogScript script;
+    script.answerFile(wxString::FromUTF8(path));
+    click(wxID_OPEN);
+
+    expectChooser(script.only(), wxS("打开编码前缀数据库"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    EXPECT_EQ(script.only().parent, m_frame.get());
+
+    EXPECT_EQ(m_frame->GetTitle(), startTitle);
+    EXPECT_TRUE(m_log.lines().empty()) << "Open does not log the file name";
+    expectThePagesShow(path);
+}
+
+TEST_F(MainFrame, CancellingNewOrOpenWritesOneLineAndChangesNothing)
+{
+    for (int tool : {wxID_NEW, wxID_OPEN})
+    {
+        m_log.clear();
+        DialogScript script;
+        script.cancelFile();
+        click(tool);
+
+        EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{info, "The operation has been canceled"}})) << tool;
+        EXPECT_EQ(m_frame->GetTitle(), startTitle) << tool;
+        EXPECT_TRUE(pageCalls().empty()) << tool;
+        EXPECT_FALSE(m_notebook->IsShown()) << tool;
+        EXPECT_EQ(kx_sqlite::getDatabase(), nullptr) << tool;
+    }
+}
+
+TEST_F(MainFrame, ANewThatCannotOpenItsFileKeepsThePagesOnTheDatabaseHeldBefore)
+{
+    newDatabase(file("first.db"));
+    sqlite3* const first = kx_sqlite::getDatabase();
+    pageCalls().clear();
+
+    const std::string path = file("missing-dir/second.db");
+    expectFailureBox(chooseFailing(wxID_NEW, path), wxS("创建数据文件失败，请检查是否有权限在目标文件夹中进行写操作"),
+                     wxS("创建数据文件失败"));
+
+    EXPECT_EQ(m_frame->GetTitle(), wxS("编码分类创建器--") + wxString::FromUTF8(path));
+    EXPECT_EQ(kx_sqlite::getDatabase(), first);
+    EXPECT_TRUE(pageCalls().empty());
+    EXPECT_TRUE(m_notebook->IsShown());
+}
+
+TEST_F(MainFrame, ANewThatFailsAfterOpeningItsFileShowsThatFile)
+{
+    // An existing configuration database opens, but its tables cannot be
+    // made again: creation fails with that file held.
+    const std::string path = existingDatabase("existing.db");
+    EXPECT_EQ(chooseFailing(wxID_NEW, path).caption, wxS("创建数据文件失败"));
+    EXPECT_EQ(m_frame->GetTitle(), wxS("编码分类创建器--") + wxString::FromUTF8(path));
+    expectThePagesShow(path);
+}
+
+TEST_F(MainFrame, AFailedOpenHoldsNoDatabaseAndHidesThePages)
+{
+    newDatabase(file("first.db"));
+    const wxString title = m_frame->GetTitle();
+    pageCalls().clear();
+
+    expectFailureBox(chooseFailing(wxID_OPEN, file("missing.db")), wxS("打开数据文件失败，请检查目标文件内容是否正确"),
+                     wxS("打开数据文件失败"));
+
+    EXPECT_EQ(m_frame->GetTitle(), title);
+    EXPECT_EQ(kx_sqlite::getDatabase(), nullptr);
+    EXPECT_TRUE(pageCalls().empty());
+    EXPECT_FALSE(m_notebook->IsShown());
+}
+
+TEST_F(MainFrame, AnotherTabRefreshesTheKindNamesOfThePrefixPageItShows)
+{
+    newDatabase(file("first.db"));
+    for (size_t tab : {1, 2, 3, 0})
+    {
+        pageCalls().clear();
+        m_notebook->SetSelection(tab);
+        const wxWindow* page = m_notebook->GetPage(tab);
+        if (tab < 3)
+            EXPECT_EQ(pageCalls(), (std::vector<PageCall>{{page, "clear"}, {page, "fill"}})) << tab;
+        else
+            EXPECT_TRUE(pageCalls().empty()) << "the workflow tab";
+    }
+}
+
+TEST_F(MainFrame, AboutShowsTheAboutDialogModally)
+{
+    DialogScript script;
+    script.answerWith([&](wxDialog* dialog) {
+        EXPECT_NE(dynamic_cast<dlg_about*>(dialog), nullptr);
+        EXPECT_EQ(dialog->GetTitle(), "vantrel-Zenna");
+        EXPECT_EQ(dialog->GetParent(), m_frame.get());
+        const long style = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER;
+        EXPECT_EQ(dialog->GetWindowStyleFlag() & style, style);
+        return wxID_OK;
+    });
+    click(wxID_ABOUT);
+    EXPECT_EQ(script.shown().size(), 1u);
+}
