@@ -186,44 +186,38 @@ std::string workflowDocument(const DefaultWorkflow& workflow)
     return document.dump();
 }
 
-// A new database without its default workflows would mislead every later
-// session, so a failure here ends the process.
-[[noreturn]] void abortCreation(sqlite3* db, const char* failureLine)
+// Writes one default workflow; on failure gives the line naming the step that
+// failed. The statement is finalised before the caller acts on the failure.
+const char* insertDefaultWorkflow(sqlite3* db, const DefaultWorkflow& workflow)
 {
-    SPDLOG_ERROR(fmt::runtime(failureLine), sqlite3_errmsg(db));
-    std::exit(1);
+    const std::string document = workflowDocument(workflow);
+    kx_statement insert(db, db_tbl_workflow::m_sql_insert);
+    if (insert.bindInt64(db_tbl_workflow::m_colName_atTemplate, workflow.number) != SQLITE_OK)
+        return "Failed to bind tp_workflow_template:{}";
+    if (insert.bindText(db_tbl_workflow::m_colName_atName, workflow.name) != SQLITE_OK)
+        return "Failed to bind workflow_name:{}";
+    if (insert.bindText(db_tbl_workflow::m_colName_atWorkflow, document) != SQLITE_OK)
+        return "Failed to bind workflow:{}";
+    if (insert.step() != SQLITE_DONE)
+        return "Failed to step:{}";
+    return nullptr;
 }
 
+// A new database without its default workflows would mislead every later
+// session, so a failure here ends the process.
 void insertDefaultWorkflows(sqlite3* db)
 {
     for (const DefaultWorkflow& workflow : defaultWorkflows())
     {
-        const std::string document = workflowDocument(workflow);
-        kx_statement insert(db, db_tbl_workflow::m_sql_insert);
-        if (insert.bindInt64(db_tbl_workflow::m_colName_atTemplate, workflow.number) != SQLITE_OK)
-            abortCreation(db, "Failed to bind tp_workflow_template:{}");
-        if (insert.bindText(db_tbl_workflow::m_colName_atName, workflow.name) != SQLITE_OK)
-            abortCreation(db, "Failed to bind workflow_name:{}");
-        if (insert.bindText(db_tbl_workflow::m_colName_atWorkflow, document) != SQLITE_OK)
-            abortCreation(db, "Failed to bind workflow:{}");
-        if (insert.step() != SQLITE_DONE)
-            abortCreation(db, "Failed to step:{}");
+        if (const char* failureLine = insertDefaultWorkflow(db, workflow))
+        {
+            SPDLOG_ERROR(fmt::runtime(failureLine), sqlite3_errmsg(db));
+            std::exit(1);
+        }
         SPDLOG_INFO(workflow.successLine);
     }
 }
 
-// Opens a connection; on failure logs through `logFailure`, closes the failed
-// connection and returns null.
-template <typename LogFailure>
-sqlite3* openConnection(const std::string& path, int flags, LogFailure logFailure)
-{
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK)
-        return db;
-    logFailure(sqlite3_errmsg(db));
-    sqlite3_close(db);
-    return nullptr;
-}
 } // namespace
 
 kx_sqlite::Handle kx_sqlite::m_sqlite{
@@ -233,10 +227,13 @@ std::string kx_sqlite::m_sqliteFullFileName;
 bool kx_sqlite::openSqlite(const std::string& path)
 {
     m_sqlite.reset();
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE,
-                                 [](const char* message) { SPDLOG_ERROR("Fail to open the database:{}", message); });
+    std::string error;
+    sqlite3* db = kx_openConnection(path, SQLITE_OPEN_READWRITE, &error);
     if (!db)
+    {
+        SPDLOG_ERROR("Fail to open the database:{}", error);
         return false;
+    }
     m_sqliteFullFileName = path;
     m_sqlite.reset(db);
     return true;
@@ -245,11 +242,13 @@ bool kx_sqlite::openSqlite(const std::string& path)
 bool kx_sqlite::createNewSqlite(const std::string& path)
 {
     m_sqliteFullFileName = path;
-    sqlite3* db = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, [](const char* message) {
-        SPDLOG_CRITICAL("Fail to open the database:{}", message);
-    });
+    std::string error;
+    sqlite3* db = kx_openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &error);
     if (!db)
+    {
+        SPDLOG_CRITICAL("Fail to open the database:{}", error);
         return false;
+    }
     m_sqlite.reset(db);
     SPDLOG_INFO("Success to open the database,the database pointer is {}", static_cast<const void*>(db));
 

@@ -79,3 +79,14 @@ std::string kx_statement::errorMessage() const
 {
     return sqlite3_errmsg(m_db);
 }
+
+sqlite3* kx_openConnection(const std::string& path, int flags, std::string* error)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) == SQLITE_OK)
+        return db;
+    if (error)
+        *error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return nullptr;
+}

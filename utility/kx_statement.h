@@ -46,3 +46,7 @@ private:
     std::unique_ptr<sqlite3_stmt, Finalizer> m_stmt;
     int m_prepareResult;
 };
+
+// Opens a connection with `flags`. On failure the half-made connection is
+// closed, `error` (when given) receives SQLite's message, and null is returned.
+sqlite3* kx_openConnection(const std::string& path, int flags, std::string* error = nullptr);

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include <charconv>
+#include <cerrno>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 using nlohmann::json;
@@ -28,22 +30,31 @@ bool isTextKind(tp_unique_attribute_type type)
     return type == UA_TEXT_SELECT || type == UA_TEXT_INPUT;
 }
 
-// from_chars rather than the C library, so that "2.5" reads the same in
-// every locale.
+// A candidate counts as a number when the editors' own check (the C library's
+// reading: leading blanks, a sign or hexadecimal allowed, nothing after it)
+// accepts it; the reading is done in the "C" locale so that "2.5" is 2.5
+// whatever locale the process runs in.
+locale_t numberLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
 json numberOf(const wxString& candidate)
 {
     const std::string text = candidate.utf8_string();
-    const char* const first = text.data();
-    const char* const last = first + text.size();
+    const char* const first = text.c_str();
+    char* end = nullptr;
 
-    std::int32_t whole = 0;
-    auto read = std::from_chars(first, last, whole);
-    if (read.ec == std::errc() && read.ptr == last)
-        return whole;
+    errno = 0;
+    const long whole = strtol_l(first, &end, 10, numberLocale());
+    if (end != first && *end == '\0' && errno == 0 && whole >= std::numeric_limits<std::int32_t>::min() &&
+        whole <= std::numeric_limits<std::int32_t>::max())
+        return static_cast<std::int32_t>(whole);
 
-    double value = 0;
-    read = std::from_chars(first, last, value);
-    if (read.ec == std::errc() && read.ptr == last && std::isfinite(value))
+    errno = 0;
+    const double value = strtod_l(first, &end, numberLocale());
+    if (end != first && *end == '\0' && errno == 0 && std::isfinite(value))
         return value;
     return 0.0;
 }

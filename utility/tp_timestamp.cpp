@@ -37,8 +37,21 @@ void tp_timestamp::from_string(const std::string& text)
     m_time_point = string_to_time_point(text);
 }
 
+namespace
+{
+// The time point counts nanoseconds in 64 bits: about 292 years either side
+// of 1970. Seconds beyond that would wrap around into a wrong time.
+constexpr std::int64_t largestSeconds =
+    std::chrono::duration_cast<std::chrono::seconds>(tp_timestamp::time_point::duration::max()).count();
+constexpr std::int64_t smallestSeconds =
+    std::chrono::duration_cast<std::chrono::seconds>(tp_timestamp::time_point::duration::min()).count();
+} // namespace
+
 tp_timestamp& tp_timestamp::operator+=(std::uint64_t seconds)
 {
+    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(m_time_point.time_since_epoch()).count();
+    if (seconds > static_cast<std::uint64_t>(largestSeconds - now))
+        throw std::out_of_range("tp_timestamp: the time stamp would leave the range of its clock");
     m_time_point += std::chrono::seconds(seconds);
     return *this;
 }
@@ -116,7 +129,10 @@ tp_timestamp::time_point tp_timestamp::string_to_time_point(const std::string& t
     // Whether summer time applies is the C library's to know: a stamp written
     // in summer must read back as the same text.
     broken.tm_isdst = -1;
-    return time_point(std::chrono::seconds(std::mktime(&broken)));
+    const std::time_t seconds = std::mktime(&broken);
+    if (seconds < smallestSeconds || seconds > largestSeconds)
+        throw std::runtime_error("Failed to parse time string");
+    return time_point(std::chrono::seconds(seconds));
 }
 
 std::ostream& operator<<(std::ostream& stream, const tp_timestamp& timestamp)

@@ -18,7 +18,8 @@ public:
     tp_timestamp();
     explicit tp_timestamp(const time_point& timePoint);
     // Throws std::runtime_error "Failed to parse time string" for text that
-    // does not hold every field of the text form.
+    // does not hold every field of the text form, or names a time outside the
+    // clock's range (about the years 1678 to 2261).
     explicit tp_timestamp(const std::string& text);
 
     time_point get_time_point() const;
@@ -26,6 +27,8 @@ public:
     // Leaves the value as it was when the text does not parse.
     void from_string(const std::string& text);
 
+    // Throw std::out_of_range, leaving the value unchanged, when the result
+    // would lie beyond the clock's range.
     tp_timestamp& operator+=(std::uint64_t seconds);
     tp_timestamp operator+(std::uint64_t seconds) const;
 

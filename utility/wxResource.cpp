@@ -10,6 +10,7 @@
 #include <wx/image.h>
 #include <wx/stdpaths.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace
@@ -30,13 +31,23 @@ const std::string queryImage = "select image from tbl_image where id=@id";
 const std::string queryText = "select text from tbl_text where id=@id";
 const std::string queryImageCount = "select count(*) from tbl_image";
 
-sqlite3* openReadOnly(const std::string& file)
+// Steps `query` (selecting by "@id") to the row of `key`; a statement that
+// did not prepare, or a key without a row, is logged with the caller's lines.
+bool findByKey(kx_statement& query, const std::string& sql, const std::string& key, const char* prepareFailure,
+               const char* noRow)
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
-        return db;
-    sqlite3_close(db);
-    return nullptr;
+    if (!query.isPrepared())
+    {
+        SPDLOG_ERROR(fmt::runtime(prepareFailure), query.errorMessage());
+        return false;
+    }
+    query.bindText("@id", key);
+    if (query.step() != SQLITE_ROW)
+    {
+        SPDLOG_ERROR(fmt::runtime(noRow), sql, query.errorMessage());
+        return false;
+    }
+    return true;
 }
 
 std::string pathOrDefault(const wxString& path)
@@ -123,7 +134,7 @@ bool wxResource::init(const wxString& path)
         file = executable.GetPath(wxPATH_GET_VOLUME) + "/resource/resource.db";
     }
     const std::string fileName(file.utf8_str());
-    sqlite3* db = openReadOnly(fileName);
+    sqlite3* db = kx_openConnection(fileName, SQLITE_OPEN_READONLY);
     if (!db)
     {
         SPDLOG_CRITICAL("Failed to open data base file:{}", fileName);
@@ -142,17 +153,8 @@ void wxResource::close()
 std::string wxResource::loadText(const std::string& key)
 {
     kx_statement query(m_dataBase.get(), queryText);
-    if (!query.isPrepared())
-    {
-        SPDLOG_ERROR("Faild to find the text:{}", query.errorMessage());
+    if (!findByKey(query, queryText, key, "Faild to find the text:{}", "Faild to find the text:{},msg={}"))
         return "";
-    }
-    query.bindText("@id", key);
-    if (query.step() != SQLITE_ROW)
-    {
-        SPDLOG_ERROR("Faild to find the text:{},msg={}", queryText, query.errorMessage());
-        return "";
-    }
     return query.columnText(0);
 }
 
@@ -179,17 +181,8 @@ wxMemoryBuffer wxResource::loadData(const std::string& sql)
 wxBitmap wxResource::loadSvgByKey(const std::string& key, const SizeRule& sizeFor)
 {
     kx_statement query(m_dataBase.get(), queryImage);
-    if (!query.isPrepared())
-    {
-        SPDLOG_ERROR("Faild to find the resource:{}", query.errorMessage());
+    if (!findByKey(query, queryImage, key, "Faild to find the resource:{}", "Faild to find the resource:{},msg={}"))
         return wxBitmap();
-    }
-    query.bindText("@id", key);
-    if (query.step() != SQLITE_ROW)
-    {
-        SPDLOG_ERROR("Faild to find the resource:{},msg={}", queryImage, query.errorMessage());
-        return wxBitmap();
-    }
     if (query.columnIsNull(0))
     {
         SPDLOG_ERROR("Failed to render SVG to bitmap");
@@ -201,15 +194,21 @@ wxBitmap wxResource::loadSvgByKey(const std::string& key, const SizeRule& sizeFo
 namespace
 {
 // The side that is not given follows the picture's aspect ratio, computed in
-// single precision and truncated.
+// single precision and truncated. A side too large for an int counts as 0,
+// which no picture can be drawn at.
+int truncatedSide(float side)
+{
+    return side < static_cast<float>(std::numeric_limits<int>::max()) ? static_cast<int>(side) : 0;
+}
+
 wxSize sizeForWidth(int width, float docWidth, float docHeight)
 {
-    return wxSize(width, static_cast<int>(static_cast<float>(width) * docHeight / docWidth));
+    return wxSize(width, truncatedSide(static_cast<float>(width) * docHeight / docWidth));
 }
 
 wxSize sizeForHeight(int height, float docWidth, float docHeight)
 {
-    return wxSize(static_cast<int>(static_cast<float>(height) * docWidth / docHeight), height);
+    return wxSize(truncatedSide(static_cast<float>(height) * docWidth / docHeight), height);
 }
 } // namespace
 
@@ -302,7 +301,7 @@ bool wxResource::isFileExist(const wxString& path)
 bool wxResource::isFileReadable(const wxString& path)
 {
     const std::string file = pathOrDefault(path);
-    sqlite3* db = openReadOnly(file);
+    sqlite3* db = kx_openConnection(file, SQLITE_OPEN_READONLY);
     if (!db)
     {
         SPDLOG_ERROR("Failed to open sqlite data base:{}", file);
@@ -315,7 +314,7 @@ bool wxResource::isFileReadable(const wxString& path)
 bool wxResource::isTableExist(const wxString& path)
 {
     const std::string file = pathOrDefault(path);
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(openReadOnly(file), sqlite3_close);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(kx_openConnection(file, SQLITE_OPEN_READONLY), sqlite3_close);
     if (!db)
     {
         SPDLOG_ERROR("Failed to open sqlite data base:{}", file);

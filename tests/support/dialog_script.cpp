@@ -98,7 +98,7 @@ int DialogScript::Enter(wxDialog* dialog)
     }
     const Answer answer = m_answers.front();
     m_answers.pop_front();
-    if (answer.kind != shown.kind)
+    if (!answer.respond && answer.kind != shown.kind)
     {
         ADD_FAILURE() << "Dialog " << shown.className << " came where another kind was scripted";
         return wxID_CANCEL;

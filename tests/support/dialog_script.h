@@ -40,8 +40,8 @@ public:
     DialogScript& cancelFile();
     DialogScript& answerText(const wxString& text);
     DialogScript& cancelText();
-    // Any other dialog: `respond` sees it fully built, just before it would
-    // show, and returns the id that ShowModal hands back.
+    // Any dialog, of any kind: `respond` sees it fully built, just before it
+    // would show, and returns the id that ShowModal hands back.
     DialogScript& answerWith(std::function<int(wxDialog*)> respond);
 
     const std::vector<ShownDialog>& shown() const { return m_shown; }

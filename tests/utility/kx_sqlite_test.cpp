@@ -214,6 +214,43 @@ TEST_F(ConfigurationDatabase, NewOnAnExistingConfigurationDatabaseFailsAtTheFirs
     EXPECT_EQ(columnOf("select count(*) from tbl_mat_template"), std::vector<std::string>{"1"});
 }
 
+TEST_F(ConfigurationDatabase, NewStopsAtTheFirstTableThatCannotBeCreated)
+{
+    const struct
+    {
+        const char* table;
+        spdlog::level::level_enum level;
+        const char* line;
+        size_t successLines;
+    } steps[] = {
+        {"tbl_doc_prefix", err, "Fail to create table document:table tbl_doc_prefix already exists", 1},
+        {"tbl_sup_prefix", err, "Fail to create table supplyer:table tbl_sup_prefix already exists", 2},
+        {"tbl_mat_template", err, "Fail to create material template:table tbl_mat_template already exists", 3},
+        {"tbl_doc_template", err, "Fail to create document template:table tbl_doc_template already exists", 4},
+        {"tbl_sup_template", err, "Fail to create table supplyer template:table tbl_sup_template already exists", 5},
+        {"tbl_workflow", err, "Fail to create workflow table:table tbl_workflow already exists", 6},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.table);
+        const std::string path = file(std::string(step.table) + ".db");
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, (std::string("create table ") + step.table + "(x)").c_str(), nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+        kx_sqlite::m_sqlite.reset();
+        m_log.clear();
+
+        EXPECT_FALSE(kx_sqlite::createNewSqlite(path));
+        const auto lines = m_log.lines();
+        // The open line, one success line per table made before, the failure.
+        ASSERT_EQ(lines.size(), step.successLines + 2);
+        EXPECT_EQ(lines.back(), (LogLine{step.level, step.line}));
+        EXPECT_NE(kx_sqlite::getDatabase(), nullptr);
+    }
+}
+
 TEST_F(ConfigurationDatabase, NewOnAFileThatIsNoDatabaseFails)
 {
     const std::string path = file("notes.db");
@@ -280,7 +317,11 @@ TEST_F(ConfigurationDatabase, ADefaultKindListThatCannotBeWrittenIsReportedAndSk
 {
     InsertDenied denied("tbl_doc_template");
     DialogScript dialogs;
-    dialogs.answerMessage(wxID_OK);
+    std::vector<std::string> loggedWhileTheBoxWasUp;
+    dialogs.answerWith([&](wxDialog*) {
+        loggedWhileTheBoxWasUp = m_log.texts();
+        return wxID_OK;
+    });
 
     EXPECT_TRUE(kx_sqlite::createNewSqlite(file("new.db")));
 
@@ -290,6 +331,8 @@ TEST_F(ConfigurationDatabase, ADefaultKindListThatCannotBeWrittenIsReportedAndSk
     EXPECT_EQ(box.style, wxOK | wxICON_ERROR | wxCENTRE);
     EXPECT_FALSE(m_log.has(info, "Success to create default document template"));
     EXPECT_TRUE(m_log.has(critical, "Failed to create default document template:not authorized"));
+    // The line follows the user's closing of the box.
+    EXPECT_EQ(loggedWhileTheBoxWasUp.back(), "Success to create default material template");
     EXPECT_TRUE(m_log.has(info, "Success to create default supplyer template"));
     EXPECT_EQ(columnOf("select count(*) from tbl_doc_template"), std::vector<std::string>{"0"});
     EXPECT_EQ(columnOf("select count(*) from tbl_sup_template"), std::vector<std::string>{"1"});

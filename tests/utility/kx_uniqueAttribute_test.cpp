@@ -161,8 +161,11 @@ TEST(UniqueAttributeRow, TheCandidateCellFollowsTheKind)
         {attribute(UA_NUMBER_SELECT, {"1", "2.5", "word"}), "[1,2.5,0.0]"},
         {attribute(UA_NUMBER_INPUT, {"2147483647", "2147483648", "-2147483648", "-2147483649"}),
          "[2147483647,2147483648.0,-2147483648,-2147483649.0]"},
-        {attribute(UA_NUMBER_SELECT, {"1e3", "-0.5", "", " 7", "7 ", "0x10", "nan", "1e999", "３"}),
-         "[1000.0,-0.5,0.0,0.0,0.0,0.0,0.0,0.0,0.0]"},
+        // Whatever the definition dialog accepts as a number keeps its value.
+        {attribute(UA_NUMBER_SELECT, {"1e3", "-0.5", " 7", "+5", " -2.5", "0x10", "0x1.8p1"}),
+         "[1000.0,-0.5,7,5,-2.5,16.0,3.0]"},
+        {attribute(UA_NUMBER_SELECT, {"", " ", "7 ", "1,5", "nan", "inf", "1e999", "３"}),
+         "[0.0,0.0,0.0,0.0,0.0,0.0,0.0,0.0]"},
         {attribute(UA_TEXT_INPUT, {"a", "中文", "1"}), R"(["a","中文","1"])"},
         {attribute(UA_TEXT_INPUT), ""},
         {attribute(UA_NUMBER_SELECT), ""},

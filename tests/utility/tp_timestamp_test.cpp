@@ -79,7 +79,9 @@ TEST_F(TimeStamp, TextMissingAnyFieldIsRefused)
 {
     for (const char* text : {"", "2024", "2024-01-31", "2024-01-31 08", "2024-01-31 08:05", "2024-01-31 08:05:",
                              "2024-13-01 00:00:00", "2024-01-31 25:00:00", "2024-01-31T08:05:09",
-                             "31.01.2024 08:05:09", "today"})
+                             "31.01.2024 08:05:09", "today",
+                             // Outside what the clock's 64-bit nanosecond count can hold.
+                             "0000-01-01 00:00:00", "1600-06-01 12:00:00", "2300-01-01 00:00:00"})
     {
         SCOPED_TRACE(text);
         try
@@ -123,6 +125,15 @@ TEST_F(TimeStamp, AddingSeconds)
     EXPECT_TRUE(stamp + 0 == stamp);
     EXPECT_TRUE(stamp + 0 >= stamp);
     EXPECT_TRUE(stamp + 0 <= stamp);
+}
+
+TEST_F(TimeStamp, AddingBeyondTheClocksRangeIsRefused)
+{
+    tp_timestamp stamp(std::string("2024-01-31 08:05:09"));
+    EXPECT_THROW(stamp += 10'000'000'000ULL, std::out_of_range);
+    EXPECT_THROW(stamp + UINT64_MAX, std::out_of_range);
+    EXPECT_EQ(stamp.to_string(), "2024-01-31 08:05:09");
+    EXPECT_EQ((stamp + 7'000'000'000ULL).to_string().substr(0, 4), "2245");
 }
 
 TEST_F(TimeStamp, DefaultIsNowAndStreamsItsText)

@@ -130,6 +130,7 @@ TEST_F(ResourceStore, PicturesThatCannotBeDrawnGiveAnInvalidBitmap)
         {svg("width=\"10\" height=\"0\""), 10, "Failed to render SVG to bitmap"},
         {svg("width=\"1000\" height=\"1\""), 10, "Failed to render SVG to bitmap"},
         {svg("width=\"10\" height=\"10\""), 0, "Failed to render SVG to bitmap"},
+        {svg("width=\"1\" height=\"100000000\""), 600, "Failed to render SVG to bitmap"},
     };
     for (const auto& c : cases)
     {
@@ -216,10 +217,14 @@ TEST_F(ResourceStore, TheStoreIsClosedAndLoggedAtProcessExit)
         testing::ExitedWithCode(0), "resource sqlite data base has been closed");
 }
 
-TEST_F(ResourceStore, AFailedInitKeepsTheStoreHeldBefore)
+TEST_F(ResourceStore, AFailedInitKeepsTheStoreHeldBeforeAndASuccessfulOneReplacesIt)
 {
     EXPECT_FALSE(wxResource::init(wxString::FromUTF8(file("absent/resource.db"))));
     EXPECT_TRUE(wxResource::loadSvgBaseHeight("YTEU008", 32).IsOk());
+
+    m_log.clear();
+    EXPECT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
+    EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{info, "resource sqlite data base has been closed"}}));
 }
 
 TEST_F(ResourceStore, TheFileChecksTellAValidStoreFromOthers)
@@ -235,17 +240,21 @@ TEST_F(ResourceStore, TheFileChecksTellAValidStoreFromOthers)
     makeStore(strangeTable, "create table tbl_image(id text); create table tbl_text(id text);"
                             "create table tbl_music(id text);");
     const std::string absent = file("absent.db");
+    const std::string noDatabase = file("notes.db");
+    writeFile(noDatabase, std::string(4096, 'x'));
 
     m_log.clear();
     EXPECT_FALSE(wxResource::isTableExist(wxString::FromUTF8(fourTables)));
     EXPECT_FALSE(wxResource::isTableExist(wxString::FromUTF8(strangeTable)));
     EXPECT_FALSE(wxResource::isFileExist(wxString::FromUTF8(absent)));
     EXPECT_FALSE(wxResource::isFileReadable(wxString::FromUTF8(absent)));
+    EXPECT_FALSE(wxResource::isTableExist(wxString::FromUTF8(noDatabase)));
     EXPECT_EQ(m_log.texts(), (std::vector<std::string>{
                                  "The specified number of tables could not be found,4 tables found",
                                  "Unexpected table:tbl_music",
                                  "The resource file:" + absent + " is not exist",
                                  "Failed to open sqlite data base:" + absent,
+                                 "Failed to execute sql:" + wxResource::m_sql_getAllTable,
                              }));
 
     // An empty path means the default place relative to the working directory.
