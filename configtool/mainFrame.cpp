@@ -148,9 +148,9 @@ void mainFrame::loadDatabase(bool (*load)(const std::string&), const wxString& p
         wxMessageBox(failureMessage, failureCaption, wxOK | wxICON_INFORMATION, this);
         // A failed New may still hold the chosen file, a failed Open holds
         // none: the pages must not go on showing a database that is no longer
-        // the one a save or delete would reach. A replaced handle is closed
-        // only after its successor opened, so a new handle never has the
-        // address of the one before.
+        // the one a save or delete would reach. New closes the handle it
+        // replaces only after the new one opened, so a handle New newly holds
+        // never has the address of the one before.
         sqlite3* const held = kx_sqlite::getDatabase();
         if (!held)
         {
