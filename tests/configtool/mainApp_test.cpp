@@ -204,7 +204,8 @@ TEST_F(Application, StartsWithoutTheResourceStoreShowingTheMainWindowAtOnce)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), wxS("vantrel-Zenna 配置信息创建工具"));
-    EXPECT_TRUE(frame->HasFlag(wxDEFAULT_FRAME_STYLE | wxMAXIMIZE));
+    const long frameStyle = wxDEFAULT_FRAME_STYLE | wxMAXIMIZE;
+    EXPECT_EQ(frame->GetWindowStyleFlag() & frameStyle, frameStyle);
     EXPECT_EQ(frame->GetToolBar()->GetToolsCount(), 3u);
     EXPECT_EQ(frame->GetIcons().GetIconCount(), 5u);
 

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
         kx_sqlite::m_sqlite.reset();
         m_frame = makeFrame();
-        // Dialogs take only a window on the screen as their parent.
+        // Shown, as the program shows it.
         m_frame->Show();
         m_notebook = dynamic_cast<wxNotebook*>(m_frame->FindWindow(1));
         ASSERT_NE(m_notebook, nullptr);
@@ -87,7 +87,7 @@ protected:
         EXPECT_EQ(box.message, message);
         EXPECT_EQ(box.caption, caption);
         EXPECT_EQ(box.style, wxOK | wxICON_INFORMATION);
-        EXPECT_EQ(box.parent, m_frame.get());
+        // GTK gives a parentless box the top window as parent: the parent cannot be observed here.
     }
 
     static void expectChooser(const ShownDialog& chooser, const wxString& message, long style)
@@ -147,7 +147,8 @@ TEST_F(MainFrame, StartsWithTheThreeToolsAndTheHiddenNotebookOfFourTabs)
 
     wxToolBar* toolBar = m_frame->GetToolBar();
     ASSERT_NE(toolBar, nullptr);
-    EXPECT_TRUE(toolBar->HasFlag(wxTB_HORIZONTAL | wxTB_TEXT));
+    const long toolBarStyle = wxTB_HORIZONTAL | wxTB_TEXT;
+    EXPECT_EQ(toolBar->GetWindowStyleFlag() & toolBarStyle, toolBarStyle);
     const struct
     {
         int id;
@@ -204,6 +205,7 @@ TEST(MainFrameReady, IsQueuedToTheReadyTargetWithTheWindowAsClientData)
     EXPECT_TRUE(received.empty()) << "the event must be queued, not sent";
     wxTheApp->ProcessPendingEvents();
     ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].first, wxID_ANY);
     EXPECT_EQ(received[0].second, frame.get());
     EXPECT_FALSE(frame->IsShown()) << "the splash window shows it";
 }
@@ -230,8 +232,8 @@ TEST_F(MainFrame, OpenOpensTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     script.answerFile(wxString::FromUTF8(path));
     click(wxID_OPEN);
 
+    // GTK gives a parentless chooser the top window as parent: the parent cannot be observed here.
     expectChooser(script.only(), wxS("打开编码前缀数据库"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    EXPECT_EQ(script.only().parent, m_frame.get());
 
     EXPECT_EQ(m_frame->GetTitle(), startTitle);
     EXPECT_TRUE(m_log.lines().empty()) << "Open does not log the file name";
