@@ -90,6 +90,21 @@ protected:
         // GTK gives a parentless box the top window as parent: the parent cannot be observed here.
     }
 
+    // Open on a file that is not there, which gives the failure box.
+    void openMissingFile()
+    {
+        expectFailureBox(chooseFailing(wxID_OPEN, file("missing.db")), wxS("打开数据文件失败，请检查目标文件内容是否正确"),
+                         wxS("打开数据文件失败"));
+    }
+
+    // No database is held; the pages were not asked to reload and cannot be used.
+    void expectNoDatabaseAndHiddenPages() const
+    {
+        EXPECT_EQ(kx_sqlite::getDatabase(), nullptr);
+        EXPECT_TRUE(pageCalls().empty());
+        EXPECT_FALSE(m_notebook->IsShown());
+    }
+
     static void expectChooser(const ShownDialog& chooser, const wxString& message, long style)
     {
         EXPECT_EQ(chooser.kind, ShownDialog::Kind::file);
@@ -240,6 +255,19 @@ TEST_F(MainFrame, OpenOpensTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     expectThePagesShow(path);
 }
 
+TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
+{
+    // Opening looks at nothing of the content: the pages find what they find.
+    const std::string path = file("notes.db");
+    writeFile(path, "no database, only text\n");
+    DialogScript script;
+    script.answerFile(wxString::FromUTF8(path));
+    click(wxID_OPEN);
+
+    EXPECT_EQ(script.shown().size(), 1u) << "no failure box";
+    expectThePagesShow(path);
+}
+
 TEST_F(MainFrame, CancellingNewOrOpenWritesOneLineAndChangesNothing)
 {
     for (int tool : {wxID_NEW, wxID_OPEN})
@@ -289,13 +317,18 @@ TEST_F(MainFrame, AFailedOpenHoldsNoDatabaseAndHidesThePages)
     const wxString title = m_frame->GetTitle();
     pageCalls().clear();
 
-    expectFailureBox(chooseFailing(wxID_OPEN, file("missing.db")), wxS("打开数据文件失败，请检查目标文件内容是否正确"),
-                     wxS("打开数据文件失败"));
+    openMissingFile();
 
     EXPECT_EQ(m_frame->GetTitle(), title);
-    EXPECT_EQ(kx_sqlite::getDatabase(), nullptr);
-    EXPECT_TRUE(pageCalls().empty());
-    EXPECT_FALSE(m_notebook->IsShown());
+    expectNoDatabaseAndHiddenPages();
+}
+
+TEST_F(MainFrame, AFailedOpenBeforeAnyDatabaseShowsTheBoxAndKeepsThePagesHidden)
+{
+    openMissingFile();
+
+    EXPECT_EQ(m_frame->GetTitle(), startTitle);
+    expectNoDatabaseAndHiddenPages();
 }
 
 TEST_F(MainFrame, AnotherTabRefreshesTheKindNamesOfThePrefixPageItShows)
