@@ -33,24 +33,35 @@ template <typename Window> Window* childOf(const wxWindow* parent)
     return nullptr;
 }
 
+// The information grid's label and value controls, row by row.
+std::vector<std::pair<const wxStaticText*, const wxWindow*>> gridCells(const dlg_about& dialog)
+{
+    const wxWindowList& children = childOf<wxPanel>(&dialog)->GetChildren();
+    std::vector<std::pair<const wxStaticText*, const wxWindow*>> cells;
+    for (auto it = children.begin(); it != children.end(); ++it)
+    {
+        const auto* label = dynamic_cast<const wxStaticText*>(*it);
+        ++it;
+        cells.emplace_back(label, *it);
+    }
+    return cells;
+}
+
 // The information grid as label and value texts, row by row.
 std::vector<std::pair<wxString, wxString>> gridRows(const dlg_about& dialog)
 {
-    const wxPanel* panel = childOf<wxPanel>(&dialog);
     std::vector<std::pair<wxString, wxString>> rows;
-    const wxWindowList& children = panel->GetChildren();
-    for (auto it = children.begin(); it != children.end(); ++it)
+    for (const auto& [labelControl, valueControl] : gridCells(dialog))
     {
-        const wxString label = dynamic_cast<wxStaticText*>(*it)->GetLabel();
-        ++it;
-        if (auto* link = dynamic_cast<wxHyperlinkCtrl*>(*it))
+        const wxString label = labelControl->GetLabel();
+        if (auto* link = dynamic_cast<const wxHyperlinkCtrl*>(valueControl))
         {
             EXPECT_EQ(link->GetLabel(), link->GetURL()) << "a link shows its own address";
             rows.emplace_back(label, link->GetURL());
         }
         else
         {
-            auto* text = dynamic_cast<wxTextCtrl*>(*it);
+            auto* text = dynamic_cast<const wxTextCtrl*>(valueControl);
             EXPECT_FALSE(text->IsEditable()) << label;
             rows.emplace_back(label, text->GetValue());
         }
@@ -125,6 +136,32 @@ TEST_F(AboutDialog, HasTheLicenceAndReadmeTextsAndTheLibraryTable)
         EXPECT_TRUE(table->GetTextValue(row, 1).StartsWith("https://")) << table->GetTextValue(row, 1);
         EXPECT_EQ(table->GetTextValue(row, 2), libraries[row].second);
     }
+}
+
+TEST_F(AboutDialog, GivesTheRoomOfALargerDialogToTheValueColumnAndTheNotebook)
+{
+    const auto dialog = makeAbout();
+    dialog->Layout();
+    const wxNotebook* pages = childOf<wxNotebook>(dialog.get());
+    const auto cells = gridCells(*dialog);
+    std::vector<int> valueWidths;
+    for (const auto& cell : cells)
+        valueWidths.push_back(cell.second->GetSize().x);
+    const int notebookHeight = pages->GetSize().y;
+    const wxSize clientSize = dialog->GetClientSize();
+
+    dialog->SetSize(dialog->GetSize() + dialog->FromDIP(wxSize(400, 300)));
+    dialog->Layout();
+    const wxSize extra = dialog->GetClientSize() - clientSize;
+    ASSERT_GT(extra.x, 0);
+    ASSERT_GT(extra.y, 0);
+    for (size_t row = 0; row < cells.size(); ++row)
+        EXPECT_EQ(cells[row].second->GetSize().x - valueWidths[row], extra.x) << cells[row].first->GetLabel();
+    EXPECT_EQ(pages->GetSize().y - notebookHeight, extra.y);
+
+    const wxWindow* copy = dialog->FindWindow(10052);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NEAR(copy->GetRect().GetRight() + 1, dialog->GetClientSize().x, 1) << "the copy button keeps to the right";
 }
 
 TEST_F(AboutDialog, CopiesSixLabelledLinesToTheClipboard)

@@ -108,6 +108,7 @@ protected:
     void TearDown() override
     {
         spdlog::drop("zenna");
+        spdlog::drop("earlier");
         spdlog::set_default_logger(m_previousLogger);
         FileTest::TearDown();
     }
@@ -121,6 +122,11 @@ protected:
 TEST_F(Application, InitLogAppendsFlushedRecordsEndingInCrLfToTheFileInTheWorkingDirectory)
 {
     writeFile(file("zenna_log.log"), "an earlier run\r\n");
+    // Info is also where a new logger starts: a logger registered before, at
+    // another level, shows that the level is set on every registered logger.
+    const auto earlier = std::make_shared<spdlog::logger>("earlier");
+    earlier->set_level(spdlog::level::warn);
+    spdlog::register_logger(earlier);
     const AppPtr app = makeApp();
     app->InitLog();
     SPDLOG_INFO("first record");
@@ -129,6 +135,7 @@ TEST_F(Application, InitLogAppendsFlushedRecordsEndingInCrLfToTheFileInTheWorkin
     EXPECT_EQ(logger->name(), "zenna");
     EXPECT_EQ(spdlog::get("zenna"), logger);
     EXPECT_EQ(logger->level(), spdlog::level::info);
+    EXPECT_EQ(earlier->level(), spdlog::level::info);
     // Read without flushing: every record is on disk at once.
     EXPECT_TRUE(std::regex_match(logFile(), std::regex("an earlier run\r\n" +
                                                        recordPattern('I', "mainApp_test.cpp", "first record"))))
@@ -204,7 +211,8 @@ TEST_F(Application, StartsWithoutTheResourceStoreShowingTheMainWindowAtOnce)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), wxS("vantrel-Zenna 配置信息创建工具"));
-    EXPECT_TRUE(frame->HasFlag(wxDEFAULT_FRAME_STYLE | wxMAXIMIZE));
+    const long frameStyle = wxDEFAULT_FRAME_STYLE | wxMAXIMIZE;
+    EXPECT_EQ(frame->GetWindowStyleFlag() & frameStyle, frameStyle);
     EXPECT_EQ(frame->GetToolBar()->GetToolsCount(), 3u);
     EXPECT_EQ(frame->GetIcons().GetIconCount(), 5u);
 

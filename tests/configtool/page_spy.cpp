@@ -1,7 +1,9 @@
-// The window tests define the pages' refresh operations themselves, so they
-// see which page the shell refreshes, and when. The pages are otherwise the
-// real ones from the editor libraries: definitions in the program take
-// precedence over those of the shared libraries it links.
+// The shell's calls into the editor pages are watched through the linker: the
+// window tests are linked with --wrap for each page operation (see
+// CMakeLists.txt beside this file), so a call the shell makes reaches
+// __wrap_<linker name> below, which records it and runs the page's own code
+// as __real_<linker name>. Calls the page libraries make among themselves are
+// not wrapped. An operation wrapped on one side only fails the link.
 #include "page_spy.h"
 
 #include "kx_prefixCreator.h"
@@ -14,27 +16,21 @@ std::vector<PageCall>& pageCalls()
     return calls;
 }
 
-void kx_templateCreator::reloadDataIntoList()
-{
-    pageCalls().push_back({this, "reload"});
-}
+// LINKER_NAME_<class>_<operation> is defined by the build as the operation's
+// linker name.
+#define LINKER_NAME(Page, operation) LINKER_NAME_##Page##_##operation
+#define WATCH(Page, operation, recorded) WATCH_NAMED(LINKER_NAME(Page, operation), Page, recorded)
+#define WATCH_NAMED(name, Page, recorded) WATCH_LINKER_NAME(name, Page, recorded)
+#define WATCH_LINKER_NAME(name, Page, recorded)                                                                     \
+    extern "C" void __real_##name(Page* page);                                                                      \
+    extern "C" void __wrap_##name(Page* page)                                                                       \
+    {                                                                                                               \
+        pageCalls().push_back({page, recorded});                                                                    \
+        __real_##name(page);                                                                                        \
+    }
 
-void kx_prefixCreator::reloadDataIntoList()
-{
-    pageCalls().push_back({this, "reload"});
-}
-
-void kx_prefixCreator::clearTemplateCtrl()
-{
-    pageCalls().push_back({this, "clear"});
-}
-
-void kx_prefixCreator::fillTemplateCtrl()
-{
-    pageCalls().push_back({this, "fill"});
-}
-
-void kx_workflowCreator::reloadDataIntoList()
-{
-    pageCalls().push_back({this, "reload"});
-}
+WATCH(kx_templateCreator, reloadDataIntoList, "reload")
+WATCH(kx_prefixCreator, reloadDataIntoList, "reload")
+WATCH(kx_prefixCreator, clearTemplateCtrl, "clear")
+WATCH(kx_prefixCreator, fillTemplateCtrl, "fill")
+WATCH(kx_workflowCreator, reloadDataIntoList, "reload")

@@ -97,20 +97,15 @@ public:
 
     bool connected() const { return m_display != nullptr; }
 
-    // A viewable top-level window of the process whose title passes `wanted`.
+    // A viewable window of the process whose title passes `wanted`, searched
+    // in the whole window tree: a reparenting window manager puts each
+    // program window inside a frame of its own.
     std::optional<Window> windowOf(pid_t pid, const std::function<bool(const std::string&)>& wanted)
     {
-        Window root = 0, parent = 0;
-        Window* children = nullptr;
-        unsigned count = 0;
-        if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
-            return std::nullopt;
-        std::optional<Window> found;
-        for (unsigned i = 0; i < count && !found; ++i)
-            if (viewable(children[i]) && pidOf(children[i]) == pid && wanted(titleOf(children[i])))
-                found = children[i];
-        XFree(children);
-        return found;
+        const IgnoredErrors vanishingWindows(m_display);
+        return findBelow(DefaultRootWindow(m_display), [&](Window window) {
+            return viewable(window) && pidOf(window) == pid && wanted(titleOf(window));
+        });
     }
 
     std::optional<Window> waitForWindow(pid_t pid, const std::function<bool(const std::string&)>& wanted,
@@ -134,6 +129,43 @@ public:
     }
 
 private:
+    // Other clients' windows may go away while they are looked at; the
+    // requests about them then fail, which is no fault of the test.
+    class IgnoredErrors
+    {
+    public:
+        explicit IgnoredErrors(Display* display)
+            : m_display(display), m_previous(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; }))
+        {
+        }
+        ~IgnoredErrors()
+        {
+            XSync(m_display, False);
+            XSetErrorHandler(m_previous);
+        }
+        IgnoredErrors(const IgnoredErrors&) = delete;
+        IgnoredErrors& operator=(const IgnoredErrors&) = delete;
+
+    private:
+        Display* m_display;
+        XErrorHandler m_previous;
+    };
+
+    // The first window below `window`, at any depth, that `matches`.
+    std::optional<Window> findBelow(Window window, const std::function<bool(Window)>& matches)
+    {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(m_display, window, &root, &parent, &children, &count))
+            return std::nullopt;
+        std::optional<Window> found;
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = matches(children[i]) ? std::optional<Window>(children[i]) : findBelow(children[i], matches);
+        XFree(children);
+        return found;
+    }
+
     Atom atom(const char* name) { return XInternAtom(m_display, name, False); }
 
     bool viewable(Window window)
