@@ -1,38 +1,18 @@
 #include "tl_workflow_audit.h"
 
-namespace
-{
-using Texts = char[4][16];
-using Letters = char[4];
-
-std::string textOf(const Texts& texts, const Letters& letters, char letter)
-{
-    for (std::size_t i = 0; i < 4; ++i)
-        if (letters[i] == letter)
-            return texts[i];
-    return {};
-}
-
-char letterOf(const Texts& texts, const Letters& letters, const std::string& text, char otherwise)
-{
-    for (std::size_t i = 0; i < 4; ++i)
-        if (text == texts[i])
-            return letters[i];
-    return otherwise;
-}
-} // namespace
+#include "kx_lookup.h"
 
 const char tl_workflow_audit_result::m_text[4][16] = {"unknown", "pass", "reject", "abadon"};
 const char tl_workflow_audit_result::m_value[4] = {AR_UNKNOWN, AR_PASS, AR_REJECT, AR_ABANDON};
 
 std::string tl_workflow_audit_result::getText(char letter)
 {
-    return textOf(m_text, m_value, letter);
+    return pairedOr(m_value, m_text, letter, std::string());
 }
 
 char tl_workflow_audit_result::getValue(const std::string& text)
 {
-    return letterOf(m_text, m_value, text, AR_UNKNOWN);
+    return pairedOr(m_text, m_value, text, static_cast<char>(AR_UNKNOWN));
 }
 
 const char tl_workFlow_status::m_text[4][16] = {"uknown", "succeed", "abandon", "under review"};
@@ -40,12 +20,12 @@ const char tl_workFlow_status::m_value[4] = {'A', 'I', 'R', 'F'};
 
 std::string tl_workFlow_status::getText(char letter)
 {
-    return textOf(m_text, m_value, letter);
+    return pairedOr(m_value, m_text, letter, std::string());
 }
 
 char tl_workFlow_status::getValue(const std::string& text)
 {
-    return letterOf(m_text, m_value, text, '\0');
+    return pairedOr(m_text, m_value, text, '\0');
 }
 
 tl_workflow_node_audit_record::tl_workflow_node_audit_record() = default;

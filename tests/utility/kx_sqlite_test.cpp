@@ -234,11 +234,7 @@ TEST_F(ConfigurationDatabase, NewStopsAtTheFirstTableThatCannotBeCreated)
     {
         SCOPED_TRACE(step.table);
         const std::string path = file(std::string(step.table) + ".db");
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-        ASSERT_EQ(sqlite3_exec(db, (std::string("create table ") + step.table + "(x)").c_str(), nullptr, nullptr, nullptr),
-                  SQLITE_OK);
-        sqlite3_close(db);
+        makeDatabase(path, std::string("create table ") + step.table + "(x)");
         kx_sqlite::m_sqlite.reset();
         m_log.clear();
 

@@ -27,3 +27,13 @@ std::vector<std::string> columnOf(const std::string& sql, sqlite3* db)
         column.push_back(row.at(0));
     return column;
 }
+
+void makeDatabase(const std::string& path, const std::string& sql)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}

@@ -11,3 +11,7 @@ std::vector<std::vector<std::string>> rowsOf(const std::string& sql, sqlite3* db
 
 // The first column of every row of the query.
 std::vector<std::string> columnOf(const std::string& sql, sqlite3* db = nullptr);
+
+// Makes (or adds to) the database file at `path` by running `sql` on it, for
+// fixtures of whatever tables and rows a case needs.
+void makeDatabase(const std::string& path, const std::string& sql);

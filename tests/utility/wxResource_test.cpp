@@ -1,4 +1,5 @@
 #include "log_capture.h"
+#include "query_rows.h"
 #include "temp_dir.h"
 #include "utility_log.h"
 #include "wxResource.h"
@@ -16,17 +17,6 @@ using spdlog::level::info;
 
 namespace
 {
-// Builds a small store of our own with whatever tables and rows a case needs.
-void makeStore(const std::string& path, const std::string& sql)
-{
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 const char* const storeTables = "create table tbl_image(id text primary key, image blob);"
                                 "create table tbl_text(id text primary key, text text);"
                                 "create table tbl_sound(id text primary key, sound blob);";
@@ -149,7 +139,7 @@ TEST_F(ResourceStore, MissingKeysAndValuesGiveNeutralResults)
                                     {err, "Faild to find the text:select text from tbl_text where id=@id,msg=no more rows available"}}));
 
     const std::string path = file("store.db");
-    makeStore(path, std::string(storeTables) +
+    makeDatabase(path, std::string(storeTables) +
                         "insert into tbl_text values('NULLTEXT', NULL);"
                         "insert into tbl_image values('NULLIMAGE', NULL);"
                         "insert into tbl_image values('FIVE', x'3132333435');");
@@ -235,9 +225,9 @@ TEST_F(ResourceStore, TheFileChecksTellAValidStoreFromOthers)
     EXPECT_TRUE(wxResource::isTableExist(real));
 
     const std::string fourTables = file("four.db");
-    makeStore(fourTables, std::string(storeTables) + "create table tbl_extra(id text);");
+    makeDatabase(fourTables, std::string(storeTables) + "create table tbl_extra(id text);");
     const std::string strangeTable = file("strange.db");
-    makeStore(strangeTable, "create table tbl_image(id text); create table tbl_text(id text);"
+    makeDatabase(strangeTable, "create table tbl_image(id text); create table tbl_text(id text);"
                             "create table tbl_music(id text);");
     const std::string absent = file("absent.db");
     const std::string noDatabase = file("notes.db");
