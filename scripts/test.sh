@@ -1,11 +1,28 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test; window tests get a virtual display
 # when there is no real one.
+#   ./scripts/test.sh              the normal build, in ${BUILD_DIR:-build}
+#   ./scripts/test.sh --sanitize   built with AddressSanitizer and
+#                                  UndefinedBehaviorSanitizer, in
+#                                  ${BUILD_DIR:-build-sanitize}
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
+
+cmake_args=()
+if [ "${1:-}" = "--sanitize" ]; then
+    export BUILD_DIR="${BUILD_DIR:-$root/build-sanitize}"
+    cmake_args=(-DZENNA_SANITIZE=ON)
+    # fontconfig and GTK keep process-lifetime caches that the leak checker
+    # would report at every exit.
+    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+    export UBSAN_OPTIONS="print_stacktrace=1"
+elif [ -n "${1:-}" ]; then
+    echo "usage: $0 [--sanitize]" >&2
+    exit 2
+fi
 build="${BUILD_DIR:-$root/build}"
 
-"$root/scripts/build.sh"
+BUILD_DIR="$build" "$root/scripts/build.sh" "${cmake_args[@]}"
 ctest_args=(--test-dir "$build" -j "$(nproc)" --output-on-failure)
 if [ -n "${DISPLAY:-}" ]; then
     ctest "${ctest_args[@]}"

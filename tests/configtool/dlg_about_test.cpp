@@ -130,7 +130,7 @@ TEST_F(AboutDialog, HasTheLicenceAndReadmeTextsAndTheLibraryTable)
         {"nlohmann json", "The MIT License"},       {"libsodium", "ISC license"},
     };
     ASSERT_EQ(table->GetItemCount(), static_cast<int>(std::size(libraries)));
-    for (size_t row = 0; row < std::size(libraries); ++row)
+    for (unsigned row = 0; row < std::size(libraries); ++row)
     {
         EXPECT_EQ(table->GetTextValue(row, 0), libraries[row].first);
         EXPECT_TRUE(table->GetTextValue(row, 1).StartsWith("https://")) << table->GetTextValue(row, 1);
