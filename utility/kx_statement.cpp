@@ -1,5 +1,7 @@
 #include "kx_statement.h"
 
+#include <wx/debug.h>
+
 kx_statement::kx_statement(sqlite3* db, const std::string& sql)
     : m_db(db)
 {
@@ -37,9 +39,17 @@ int kx_statement::bindNull(const std::string& name)
 
 int kx_statement::step()
 {
+    m_hasRow = false;
     if (!m_stmt)
         return SQLITE_MISUSE;
-    return sqlite3_step(m_stmt.get());
+    const int result = sqlite3_step(m_stmt.get());
+    m_hasRow = result == SQLITE_ROW;
+    return result;
+}
+
+void kx_statement::assertRow() const
+{
+    wxASSERT_MSG(m_hasRow, "a column is read while the statement has no current row");
 }
 
 int kx_statement::columnCount() const
@@ -49,11 +59,13 @@ int kx_statement::columnCount() const
 
 bool kx_statement::columnIsNull(int column) const
 {
+    assertRow();
     return sqlite3_column_type(m_stmt.get(), column) == SQLITE_NULL;
 }
 
 std::string kx_statement::columnText(int column) const
 {
+    assertRow();
     const unsigned char* text = sqlite3_column_text(m_stmt.get(), column);
     if (!text)
         return std::string();
@@ -63,6 +75,7 @@ std::string kx_statement::columnText(int column) const
 
 std::string kx_statement::columnBytes(int column) const
 {
+    assertRow();
     const void* blob = sqlite3_column_blob(m_stmt.get(), column);
     if (!blob)
         return std::string();
@@ -72,12 +85,19 @@ std::string kx_statement::columnBytes(int column) const
 
 sqlite3_int64 kx_statement::columnInt64(int column) const
 {
+    assertRow();
     return sqlite3_column_int64(m_stmt.get(), column);
 }
 
 std::string kx_statement::errorMessage() const
 {
     return sqlite3_errmsg(m_db);
+}
+
+std::string kx_statement::sql() const
+{
+    const char* text = m_stmt ? sqlite3_sql(m_stmt.get()) : nullptr;
+    return text ? std::string(text) : std::string();
 }
 
 sqlite3* kx_openConnection(const std::string& path, int flags, std::string* error)

@@ -24,6 +24,9 @@ public:
     int bindNull(const std::string& name);
 
     int step();
+    // True after a step gave SQLITE_ROW, until the next step: only then may
+    // columns be read.
+    bool hasRow() const { return m_hasRow; }
 
     int columnCount() const;
     bool columnIsNull(int column) const;
@@ -33,9 +36,14 @@ public:
 
     // The connection's latest error message (also for a failed prepare).
     std::string errorMessage() const;
+    // The statement's SQL text as prepared; empty when it failed to prepare.
+    std::string sql() const;
 
 private:
     int parameterIndex(const std::string& name) const;
+    // Reading a column with no current row is a caller's mistake (it would
+    // show an empty row as if one had been read).
+    void assertRow() const;
 
     struct Finalizer
     {
@@ -45,6 +53,7 @@ private:
     sqlite3* m_db;
     std::unique_ptr<sqlite3_stmt, Finalizer> m_stmt;
     int m_prepareResult;
+    bool m_hasRow = false;
 };
 
 // Opens a connection with `flags`. On failure the half-made connection is
