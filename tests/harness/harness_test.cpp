@@ -1,5 +1,6 @@
 // The harness itself: if these fail, every window test's verdict is suspect.
 #include "dialog_script.h"
+#include "wx_log_capture.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -72,4 +73,19 @@ TEST(WideText, NonAsciiLiteralsReachWxStringIntact)
     EXPECT_EQ(wxString::FromUTF8("配置信息").length(), 4u);
     EXPECT_EQ(wxString(wxS("配置信息")).length(), 4u);
     EXPECT_EQ(wxString::FromUTF8("配置信息"), wxS("配置信息"));
+}
+
+TEST(WxLogCapture, RecordsToolkitLogLinesAndGivesTheTargetBack)
+{
+    wxLog* const before = wxLog::GetActiveTarget();
+    {
+        WxLogCapture log;
+        wxLogError("%s", wxString::FromUTF8("读取失败: 100%"));
+        wxLogWarning("careful");
+        EXPECT_EQ(log.lines(), (std::vector<WxLogLine>{{wxLOG_Error, "读取失败: 100%"}, {wxLOG_Warning, "careful"}}));
+        EXPECT_EQ(log.errors(), std::vector<std::string>{"读取失败: 100%"});
+        log.clear();
+        EXPECT_TRUE(log.lines().empty());
+    }
+    EXPECT_EQ(wxLog::GetActiveTarget(), before);
 }
