@@ -28,17 +28,17 @@
 #include <utility>
 #include <vector>
 
-// Where a failure of the save is written: the library's log, the toolkit's
-// error log, or both.
-struct failureLog
-{
-    bool line;
-    bool toolkit;
-};
-
 // What tells the three catalogues' panels apart.
 struct kindListTraits
 {
+    // Where a failure of the save is written: the library's log, the
+    // toolkit's error log, or both.
+    struct failureLog
+    {
+        bool line;
+        bool toolkit;
+    };
+
     tp_partType partType;
     const char* heading;
     const wxString* presetNames;
