@@ -203,10 +203,15 @@ TEST_F(Application, StartsWithoutTheResourceStoreShowingTheMainWindowAtOnce)
     const AppPtr app = makeApp();
     ASSERT_TRUE(app->OnInit());
 
+    // The main window alone is shown; the pages' dialogs exist hidden.
     std::vector<wxTopLevelWindow*> windows;
     for (wxWindow* window : wxTopLevelWindows)
-        windows.push_back(dynamic_cast<wxTopLevelWindow*>(window));
-    ASSERT_EQ(windows.size(), 1u) << "no splash window";
+    {
+        EXPECT_EQ(dynamic_cast<wxSplashScreen*>(window), nullptr) << "no splash window";
+        if (window->IsShown())
+            windows.push_back(dynamic_cast<wxTopLevelWindow*>(window));
+    }
+    ASSERT_EQ(windows.size(), 1u);
     auto* frame = dynamic_cast<mainFrame*>(windows[0]);
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->IsShown());

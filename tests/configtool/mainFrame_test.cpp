@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 #include <wx/app.h>
+#include <wx/dataview.h>
 #include <wx/filedlg.h>
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
@@ -134,6 +135,16 @@ protected:
         return nullptr;
     }
 
+    // The row counts of the template page's kind lists, left to right.
+    std::vector<int> templateListSizes() const
+    {
+        std::vector<int> sizes;
+        for (const wxWindow* panel : templatePage()->GetChildren())
+            if (auto* list = dynamic_cast<const wxDataViewListCtrl*>(panel->FindWindow(4)))
+                sizes.push_back(list->GetItemCount());
+        return sizes;
+    }
+
     // A configuration database made beforehand, none held afterwards.
     std::string existingDatabase(const std::string& name)
     {
@@ -237,6 +248,8 @@ TEST_F(MainFrame, NewCreatesTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     EXPECT_EQ(m_frame->GetTitle(), wxS("编码分类创建器--") + wxString::FromUTF8(path));
     EXPECT_TRUE(m_log.has(info, "File name is:" + path));
     expectThePagesShow(path);
+    // The hidden page was really reloaded: it shows the new database's default kind lists.
+    EXPECT_EQ(templateListSizes(), (std::vector<int>{5, 23, 5}));
 }
 
 TEST_F(MainFrame, OpenOpensTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
@@ -262,10 +275,23 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
     writeFile(path, "no database, only text\n");
     DialogScript script;
     script.answerFile(wxString::FromUTF8(path));
+    for (int box = 0; box < 3; ++box)
+        script.answerMessage(wxID_OK);
     click(wxID_OPEN);
 
-    EXPECT_EQ(script.shown().size(), 1u) << "no failure box";
+    // No failure box of the opening: only the hidden template page's three
+    // read failures, one per kind list.
+    ASSERT_EQ(script.shown().size(), 4u);
+    const wxString readFailures[] = {wxS("读取物料模板信息失败"), wxS("读取文档模板信息失败"), wxS("读取供应商模板信息失败")};
+    for (size_t i = 0; i < std::size(readFailures); ++i)
+    {
+        const ShownDialog& box = script.shown()[1 + i];
+        EXPECT_EQ(box.message, readFailures[i]);
+        EXPECT_EQ(box.caption, wxS("读取失败"));
+        EXPECT_EQ(box.style, wxOK | wxICON_ERROR | wxCENTRE);
+    }
     expectThePagesShow(path);
+    EXPECT_EQ(templateListSizes(), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(MainFrame, CancellingNewOrOpenWritesOneLineAndChangesNothing)
