@@ -27,5 +27,7 @@ ctest_args=(--test-dir "$build" -j "$(nproc)" --output-on-failure)
 if [ -n "${DISPLAY:-}" ]; then
     ctest "${ctest_args[@]}"
 else
-    xvfb-run -a -s "-screen 0 1280x1024x24" ctest "${ctest_args[@]}"
+    # Without -noreset the server resets whenever its last client leaves, and a
+    # test that connects at that moment cannot start the toolkit.
+    xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" ctest "${ctest_args[@]}"
 fi
