@@ -11,6 +11,7 @@
 #include <wx/msgdlg.h>
 
 #include <cstdio>
+#include <exception>
 
 bool mainApp::OnInit()
 {
@@ -82,6 +83,23 @@ void mainApp::InitLog()
     {
         std::printf("InitLog failed: %s\n", e.what());
     }
+}
+
+bool mainApp::OnExceptionInMainLoop()
+{
+    try
+    {
+        throw;
+    }
+    catch (const std::exception& error)
+    {
+        SPDLOG_CRITICAL("An event handler failed: {}", error.what());
+    }
+    catch (...)
+    {
+        SPDLOG_CRITICAL("An event handler failed with an exception of unknown type");
+    }
+    return true;
 }
 
 int mainApp::OnExit()

@@ -15,6 +15,9 @@ class mainApp : public wxApp
 public:
     bool OnInit() override;
     int OnExit() override;
+    // An exception that escaped an event handler is logged, and the program
+    // goes on: ending it would lose what the user has not saved yet.
+    bool OnExceptionInMainLoop() override;
 
     // Sets up the log file "zenna_log.log" in the working directory as the
     // default logger; a second call only warns.

@@ -64,14 +64,24 @@ mainFrame::mainFrame(wxWindow* readyTarget, wxWindow* parent, wxWindowID id, con
 
 void mainFrame::setApplicationIcons()
 {
+#ifdef __WXMSW__
+    // The program's resource script holds the icon group in every size.
+    SetIcons(wxIconBundle(wxS("aaaaaaaa"), nullptr));
+#else
     wxIconBundle icons;
     for (int size : {16, 24, 32, 48, 64})
     {
+        // A size that failed to render is left out: the bundle takes no
+        // invalid icon.
+        const wxBitmap picture = wxResource::loadSvgBaseHeightFromMem(app_icon_svg, size);
+        if (!picture.IsOk())
+            continue;
         wxIcon icon;
-        icon.CopyFromBitmap(wxResource::loadSvgBaseHeightFromMem(app_icon_svg, size));
+        icon.CopyFromBitmap(picture);
         icons.AddIcon(icon);
     }
     SetIcons(icons);
+#endif
 }
 
 void mainFrame::createToolBar()

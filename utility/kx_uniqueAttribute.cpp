@@ -1,6 +1,7 @@
 #include "kx_uniqueAttribute.h"
 
 #include "kx_lookup.h"
+#include "kx_parseJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -171,7 +172,7 @@ kx_uniqueAttribute kx_uniqueAttribute::toObject(const std::string& text)
 {
     // Indexing a mutable document makes a missing key read as null, so a
     // required key that is absent fails its typed conversion.
-    json document = json::parse(text);
+    json document = kx_parseJson(text);
     kx_uniqueAttribute attribute;
     attribute.m_name = wxString::FromUTF8(document["name"].get<std::string>());
     attribute.m_type = typeOf(document["type"]);

@@ -49,10 +49,16 @@ constexpr std::int64_t smallestSeconds =
 
 tp_timestamp& tp_timestamp::operator+=(std::uint64_t seconds)
 {
-    const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(m_time_point.time_since_epoch()).count();
-    if (seconds > static_cast<std::uint64_t>(largestSeconds - now))
+    // Counted in unsigned nanoseconds: the room up to the clock's end fits
+    // there from any time point, and so does the step, which from a time
+    // point before 1970 may exceed what a signed count holds while the sum
+    // does not. A fraction of a second counts against the room too.
+    constexpr std::uint64_t perSecond = time_point::period::den;
+    const std::uint64_t from = static_cast<std::uint64_t>(m_time_point.time_since_epoch().count());
+    const std::uint64_t room = static_cast<std::uint64_t>(time_point::duration::max().count()) - from;
+    if (seconds > room / perSecond)
         throw std::out_of_range("tp_timestamp: the time stamp would leave the range of its clock");
-    m_time_point += std::chrono::seconds(seconds);
+    m_time_point = time_point(time_point::duration(static_cast<std::int64_t>(from + seconds * perSecond)));
     return *this;
 }
 

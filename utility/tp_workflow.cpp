@@ -1,5 +1,7 @@
 #include "tp_workflow.h"
 
+#include "kx_parseJson.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -332,14 +334,19 @@ const json* optionalMember(const json& object, const std::string& key)
 }
 
 // The library's own conversion would wrap a number beyond 32 bits into a
-// wrong template number; such a number is refused instead.
+// wrong template number; such a number is refused instead, and so is a value
+// that holds no number at all (NaN, which only a parsed value can carry).
 std::int32_t templateNumber(const json& value)
 {
     if (!value.is_number())
         return value.get<std::int32_t>();
     const double number = std::trunc(value.get<double>());
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
-        throw std::out_of_range("template number " + value.dump() + " is outside the 32-bit range");
+    if (!(number >= std::numeric_limits<std::int32_t>::min() && number <= std::numeric_limits<std::int32_t>::max()))
+    {
+        // The library writes NaN and infinities as null.
+        const std::string shown = std::isfinite(number) ? value.dump() : std::to_string(number);
+        throw std::out_of_range("template number " + shown + " is outside the 32-bit range");
+    }
     return static_cast<std::int32_t>(number);
 }
 
@@ -380,7 +387,7 @@ tl_workflow_template::tl_workflow_template(const json& document)
     });
 }
 
-tl_workflow_template::tl_workflow_template(const std::string& text) : tl_workflow_template(json::parse(text))
+tl_workflow_template::tl_workflow_template(const std::string& text) : tl_workflow_template(kx_parseJson(text))
 {
 }
 

@@ -33,8 +33,7 @@ const std::string queryImageCount = "select count(*) from tbl_image";
 
 // Steps `query` (selecting by "@id") to the row of `key`; a statement that
 // did not prepare, or a key without a row, is logged with the caller's lines.
-bool findByKey(kx_statement& query, const std::string& sql, const std::string& key, const char* prepareFailure,
-               const char* noRow)
+bool findByKey(kx_statement& query, const std::string& key, const char* prepareFailure, const char* noRow)
 {
     if (!query.isPrepared())
     {
@@ -44,7 +43,7 @@ bool findByKey(kx_statement& query, const std::string& sql, const std::string& k
     query.bindText("@id", key);
     if (query.step() != SQLITE_ROW)
     {
-        SPDLOG_ERROR(fmt::runtime(noRow), sql, query.errorMessage());
+        SPDLOG_ERROR(fmt::runtime(noRow), query.sql(), query.errorMessage());
         return false;
     }
     return true;
@@ -153,7 +152,7 @@ void wxResource::close()
 std::string wxResource::loadText(const std::string& key)
 {
     kx_statement query(m_dataBase.get(), queryText);
-    if (!findByKey(query, queryText, key, "Faild to find the text:{}", "Faild to find the text:{},msg={}"))
+    if (!findByKey(query, key, "Faild to find the text:{}", "Faild to find the text:{},msg={}"))
         return "";
     return query.columnText(0);
 }
@@ -181,7 +180,7 @@ wxMemoryBuffer wxResource::loadData(const std::string& sql)
 wxBitmap wxResource::loadSvgByKey(const std::string& key, const SizeRule& sizeFor)
 {
     kx_statement query(m_dataBase.get(), queryImage);
-    if (!findByKey(query, queryImage, key, "Faild to find the resource:{}", "Faild to find the resource:{},msg={}"))
+    if (!findByKey(query, key, "Faild to find the resource:{}", "Faild to find the resource:{},msg={}"))
         return wxBitmap();
     if (query.columnIsNull(0))
     {

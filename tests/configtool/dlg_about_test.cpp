@@ -1,8 +1,11 @@
+#include "dialog_script.h"
 #include "dlg_about.h"
+#include "other_top_window.h"
 #include "temp_dir.h"
 #include "version_info.h"
 #include "wxResource.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/clipbrd.h>
@@ -33,16 +36,30 @@ template <typename Window> Window* childOf(const wxWindow* parent)
     return nullptr;
 }
 
-// The information grid's label and value controls, row by row.
+// The information grid's label and value controls, row by row: a label and
+// a text or link control each. A grid that is missing or not built so fails
+// the test and gives the rows found up to there.
 std::vector<std::pair<const wxStaticText*, const wxWindow*>> gridCells(const dlg_about& dialog)
 {
-    const wxWindowList& children = childOf<wxPanel>(&dialog)->GetChildren();
     std::vector<std::pair<const wxStaticText*, const wxWindow*>> cells;
+    const wxPanel* panel = childOf<wxPanel>(&dialog);
+    if (!panel)
+    {
+        ADD_FAILURE() << "no information panel";
+        return cells;
+    }
+    const wxWindowList& children = panel->GetChildren();
     for (auto it = children.begin(); it != children.end(); ++it)
     {
         const auto* label = dynamic_cast<const wxStaticText*>(*it);
-        ++it;
-        cells.emplace_back(label, *it);
+        const wxWindow* value = ++it == children.end() ? nullptr : *it;
+        const bool isValue = dynamic_cast<const wxHyperlinkCtrl*>(value) || dynamic_cast<const wxTextCtrl*>(value);
+        if (!label || !isValue)
+        {
+            ADD_FAILURE() << "row " << cells.size() + 1 << " is not a label and a value control";
+            break;
+        }
+        cells.emplace_back(label, value);
     }
     return cells;
 }
@@ -92,6 +109,7 @@ TEST_F(AboutDialog, ShowsTheProgramsFactsRowByRow)
         {wxS("操作系统信息"), wxGetOsDescription()},
     };
     EXPECT_EQ(rows, expected);
+    ASSERT_EQ(rows.size(), expected.size());
 
     // Dates are shown without leading zeros.
     EXPECT_TRUE(std::regex_match(rows[4].second.ToStdString(), std::regex(R"([1-9]\d{3}\.[1-9]\d?\.[1-9]\d?)")))
@@ -143,6 +161,7 @@ TEST_F(AboutDialog, GivesTheRoomOfALargerDialogToTheValueColumnAndTheNotebook)
     const auto dialog = makeAbout();
     dialog->Layout();
     const wxNotebook* pages = childOf<wxNotebook>(dialog.get());
+    ASSERT_NE(pages, nullptr);
     const auto cells = gridCells(*dialog);
     std::vector<int> valueWidths;
     for (const auto& cell : cells)
@@ -168,6 +187,7 @@ TEST_F(AboutDialog, CopiesSixLabelledLinesToTheClipboard)
 {
     const auto dialog = makeAbout();
     const auto rows = gridRows(*dialog);
+    ASSERT_EQ(rows.size(), 9u);
     wxCommandEvent click(wxEVT_BUTTON, 10052);
     dialog->FindWindow(10052)->ProcessWindowEvent(click);
 
@@ -178,6 +198,31 @@ TEST_F(AboutDialog, CopiesSixLabelledLinesToTheClipboard)
     EXPECT_EQ(data.GetText(), wxS("软件名称：vantrel数据定制工具\n软件代号：Zenna\n软件版本：") + rows[2].second +
                                   wxS("\nSVN版本：") + rows[3].second + wxS("\n构建日期：") + rows[4].second +
                                   wxS("\n系统信息：") + wxGetOsDescription());
+}
+
+TEST_F(AboutDialog, AClipboardThatCannotBeOpenedGivesABox)
+{
+    ASSERT_TRUE(wxTheClipboard->Open());
+    const auto dialog = makeAbout();
+    // Shown, as it is when its button is pressed: the toolkit makes no hidden
+    // window a box's parent.
+    dialog->Show();
+    const OtherTopWindow otherWindow;
+    DialogScript script;
+    script.answerMessage(wxID_OK);
+    // Held open here, the clipboard cannot be opened again; the toolkit also
+    // asserts on that. Data put on the clipboard now would be a second
+    // assertion ("clipboard not open").
+    wxCommandEvent click(wxEVT_BUTTON, 10052);
+    EXPECT_NONFATAL_FAILURE(dialog->FindWindow(10052)->ProcessWindowEvent(click), "clipboard already open");
+    wxTheClipboard->Close();
+
+    const ShownDialog& box = script.only();
+    EXPECT_EQ(box.kind, ShownDialog::Kind::message);
+    EXPECT_EQ(box.message, wxS("无法打开剪贴板进行操作"));
+    EXPECT_EQ(box.caption, wxS("操作失败"));
+    EXPECT_EQ(box.style, wxOK | wxICON_ERROR | wxCENTRE);
+    EXPECT_EQ(box.parent, dialog.get());
 }
 
 TEST_F(AboutDialog, OpensWithEmptyTextPagesWithoutTheResourceStore)

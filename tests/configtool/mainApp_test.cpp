@@ -2,7 +2,9 @@
 #include "log_capture.h"
 #include "mainApp.h"
 #include "mainFrame.h"
+#include "mySplashScreen.h"
 #include "prefix_creator_log.h"
+#include "same_picture.h"
 #include "temp_dir.h"
 #include "template_creator_log.h"
 #include "utility_log.h"
@@ -12,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/splash.h>
+#include <wx/timer.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
 
@@ -23,9 +27,55 @@
 #include <filesystem>
 #include <memory>
 #include <regex>
+#include <stdexcept>
 
 namespace
 {
+bool sodiumFails = false;
+} // namespace
+
+// The test binary is linked with --wrap=sodium_init (see CMakeLists.txt beside
+// this file): the program's call reaches this wrapper, which runs the real
+// initialisation as __real_sodium_init unless a test makes it fail.
+extern "C" int __real_sodium_init();
+extern "C" int __wrap_sodium_init()
+{
+    return sodiumFails ? -1 : __real_sodium_init();
+}
+
+namespace
+{
+// While one lives, libsodium cannot be initialised.
+struct FailingSodium
+{
+    FailingSodium() { sodiumFails = true; }
+    ~FailingSodium() { sodiumFails = false; }
+    FailingSodium(const FailingSodium&) = delete;
+    FailingSodium& operator=(const FailingSodium&) = delete;
+};
+
+// While one lives, `app` is the running application object, as the
+// program's own is in the program.
+class RunningApp
+{
+public:
+    explicit RunningApp(wxAppConsole* app) : m_before(wxApp::GetInstance()) { wxApp::SetInstance(app); }
+    ~RunningApp() { wxApp::SetInstance(m_before); }
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
+
+private:
+    wxAppConsole* m_before;
+};
+
+template <typename Window> std::vector<Window*> topLevelWindows()
+{
+    std::vector<Window*> windows;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<Window*>(window))
+            windows.push_back(found);
+    return windows;
+}
 // A second application object inside the test program; the toolkit goes on
 // knowing the test program's own as the running one.
 struct KeepRunningApp
@@ -234,4 +284,89 @@ TEST_F(Application, StartsWithoutTheResourceStoreShowingTheMainWindowAtOnce)
     frame->Destroy();
     wxTheApp->ProcessIdle();
     EXPECT_EQ(app->OnExit(), 0);
+}
+
+TEST_F(Application, StartsWithTheSplashAndTheMainWindowBuiltHidden)
+{
+    // The program's own opening of the store beside the executable fails
+    // here and leaves this one held.
+    ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
+    const AppPtr app = makeApp();
+    ASSERT_TRUE(app->OnInit());
+
+    const auto splashes = topLevelWindows<mySplashScreen>();
+    const auto frames = topLevelWindows<mainFrame>();
+    ASSERT_EQ(splashes.size(), 1u);
+    ASSERT_EQ(frames.size(), 1u);
+    mySplashScreen* const splash = splashes[0];
+    mainFrame* const frame = frames[0];
+    EXPECT_TRUE(splash->IsShown());
+    const wxBitmap picture = splash->GetSplashWindow()->GetBitmap();
+    EXPECT_EQ(picture.GetWidth(), 600);
+    EXPECT_TRUE(samePicture(picture, wxResource::loadSvgBaseWidth("YTEU011", 600)));
+    EXPECT_FALSE(frame->IsShown());
+    EXPECT_EQ(frame->GetTitle(), wxS("vantrel-Zenna 配置信息创建工具"));
+    EXPECT_EQ(app->GetTopWindow(), frame);
+
+    // The main window tells the splash when it is ready; the splash shows it.
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(frame->IsShown());
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(splash));
+
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(app->OnExit(), 0);
+}
+
+TEST_F(Application, EndsWithACriticalLineAndNoBoxWhenLibsodiumCannotStart)
+{
+    const FailingSodium failing;
+    DialogScript noBox;
+    const AppPtr app = makeApp();
+    EXPECT_FALSE(app->OnInit());
+
+    EXPECT_TRUE(noBox.shown().empty());
+    EXPECT_TRUE(topLevelWindows<wxWindow>().empty());
+    const std::string toolkit = wxString(wxVERSION_STRING).utf8_string();
+    const std::string cwd = std::filesystem::current_path().string();
+    EXPECT_TRUE(std::regex_match(logFile(), std::regex(recordPattern('I', "mainApp.cpp", "vantrel_Zenna BEGIN") +
+                                                       recordPattern('I', "mainApp.cpp", "wxWidgets version:" + toolkit) +
+                                                       recordPattern('I', "mainApp.cpp", "cwd = " + cwd) +
+                                                       recordPattern('C', "mainApp.cpp", "Failed to initialize libsodium!"))))
+        << logFile();
+}
+
+TEST_F(Application, AnExceptionFromAnEventHandlerIsLoggedAndTheProgramGoesOn)
+{
+    const AppPtr app = makeApp();
+    app->InitLog();
+    wxFrame window(nullptr, wxID_ANY, "window");
+    window.Bind(wxEVT_BUTTON, [](wxCommandEvent&) { throw std::runtime_error("the handler broke"); });
+
+    int exitCode = 0;
+    bool wentOn = false;
+    {
+        const RunningApp running(app.get());
+        wxGUIEventLoop loop;
+        // Fires on a later turn of the loop, which a loop told to end after
+        // the exception does not reach.
+        wxTimer later;
+        later.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            wentOn = true;
+            loop.Exit(7);
+        });
+        window.CallAfter([&] {
+            // As the toolkit hands a click to the window.
+            wxCommandEvent click(wxEVT_BUTTON, wxID_ANY);
+            window.HandleWindowEvent(click);
+            later.StartOnce(1);
+        });
+        exitCode = loop.Run();
+    }
+
+    EXPECT_TRUE(wentOn) << "the loop ended with the exception";
+    EXPECT_EQ(exitCode, 7);
+    EXPECT_TRUE(std::regex_match(logFile(), std::regex(recordPattern('C', "mainApp.cpp",
+                                                                     "An event handler failed: the handler broke"))))
+        << logFile();
 }

@@ -1,13 +1,16 @@
 #include "dialog_script.h"
 #include "dlg_about.h"
 #include "event.h"
+#include "icon_spy.h"
 #include "kx_prefixCreator.h"
 #include "kx_sqlite.h"
 #include "kx_templateCreator.h"
 #include "kx_workflowCreator.h"
 #include "log_capture.h"
 #include "mainFrame.h"
+#include "other_top_window.h"
 #include "page_spy.h"
+#include "same_picture.h"
 #include "temp_dir.h"
 #include "wxResource.h"
 
@@ -44,6 +47,8 @@ protected:
         m_frame = makeFrame();
         // Shown, as the program shows it.
         m_frame->Show();
+        // The main window as a dialog's parent can be told from none.
+        m_topWindow = std::make_unique<OtherTopWindow>();
         m_notebook = dynamic_cast<wxNotebook*>(m_frame->FindWindow(1));
         ASSERT_NE(m_notebook, nullptr);
         pageCalls().clear();
@@ -53,6 +58,7 @@ protected:
     void TearDown() override
     {
         m_frame.reset();
+        m_topWindow.reset();
         kx_sqlite::m_sqlite.reset();
         FileTest::TearDown();
     }
@@ -88,7 +94,7 @@ protected:
         EXPECT_EQ(box.message, message);
         EXPECT_EQ(box.caption, caption);
         EXPECT_EQ(box.style, wxOK | wxICON_INFORMATION);
-        // GTK gives a parentless box the top window as parent: the parent cannot be observed here.
+        EXPECT_EQ(box.parent, m_frame.get());
     }
 
     // Open on a file that is not there, which gives the failure box.
@@ -106,9 +112,10 @@ protected:
         EXPECT_FALSE(m_notebook->IsShown());
     }
 
-    static void expectChooser(const ShownDialog& chooser, const wxString& message, long style)
+    static void expectChooser(const ShownDialog& chooser, const wxString& message, long style, const wxWindow* parent)
     {
         EXPECT_EQ(chooser.kind, ShownDialog::Kind::file);
+        EXPECT_EQ(chooser.parent, parent);
         EXPECT_EQ(chooser.message, message);
         EXPECT_EQ(chooser.wildcard, "db files (*.db)|*.db");
         EXPECT_EQ(chooser.style & style, style);
@@ -161,6 +168,7 @@ protected:
         click(wxID_NEW);
     }
 
+    std::unique_ptr<OtherTopWindow> m_topWindow;
     std::unique_ptr<mainFrame> m_frame;
     wxNotebook* m_notebook = nullptr;
     LogCapture m_log{spdlog::default_logger()};
@@ -179,7 +187,9 @@ TEST_F(MainFrame, StartsWithTheThreeToolsAndTheHiddenNotebookOfFourTabs)
     {
         int id;
         wxString label;
-    } tools[] = {{wxID_NEW, wxS("新建")}, {wxID_OPEN, wxS("打开")}, {wxID_ABOUT, wxS("关于")}};
+        std::string iconKey;
+    } tools[] = {
+        {wxID_NEW, wxS("新建"), "YTEU001"}, {wxID_OPEN, wxS("打开"), "YTEU002"}, {wxID_ABOUT, wxS("关于"), "YTEU008"}};
     ASSERT_EQ(toolBar->GetToolsCount(), std::size(tools));
     for (size_t i = 0; i < std::size(tools); ++i)
     {
@@ -189,14 +199,20 @@ TEST_F(MainFrame, StartsWithTheThreeToolsAndTheHiddenNotebookOfFourTabs)
         EXPECT_EQ(tool->GetKind(), wxITEM_NORMAL);
         EXPECT_TRUE(tool->GetShortHelp().empty());
         EXPECT_EQ(tool->GetNormalBitmap().GetHeight(), 32);
+        EXPECT_TRUE(samePicture(tool->GetNormalBitmap(), wxResource::loadSvgBaseHeight(tools[i].iconKey, 32)))
+            << tools[i].iconKey;
     }
 
     const wxString tabs[] = {wxS("物料编码前缀"), wxS("文档编码前缀"), wxS("供应商编码前缀"), wxS("流程模板")};
     ASSERT_EQ(m_notebook->GetPageCount(), std::size(tabs));
     for (size_t i = 0; i < std::size(tabs); ++i)
         EXPECT_EQ(m_notebook->GetPageText(i), tabs[i]);
-    for (size_t i = 0; i < 3; ++i)
+    const tp_partType partTypes[] = {MATERIAL, DOCUMENT, SUPPLIER};
+    for (size_t i = 0; i < std::size(partTypes); ++i)
+    {
         EXPECT_NE(dynamic_cast<kx_prefixCreator*>(m_notebook->GetPage(i)), nullptr) << i;
+        EXPECT_EQ(partTypeOf(m_notebook->GetPage(i)), partTypes[i]) << i;
+    }
     EXPECT_NE(dynamic_cast<kx_workflowCreator*>(m_notebook->GetPage(3)), nullptr);
     ASSERT_NE(templatePage(), nullptr);
     EXPECT_FALSE(templatePage()->IsShown());
@@ -218,6 +234,17 @@ TEST_F(MainFrame, CarriesTheApplicationIconInFiveSizes)
         ASSERT_TRUE(icon.IsOk()) << size;
         EXPECT_EQ(icon.GetWidth(), size);
     }
+}
+
+TEST_F(MainFrame, LeavesOutAnIconSizeThatFailsToRender)
+{
+    // The bundle would assert on an invalid icon, which fails the test.
+    const FailedIconRendering failing(24);
+    const auto frame = makeFrame();
+    const wxIconBundle icons = frame->GetIcons();
+    EXPECT_EQ(icons.GetIconCount(), 4u);
+    EXPECT_FALSE(icons.GetIcon(24, wxIconBundle::FALLBACK_NONE).IsOk());
+    EXPECT_TRUE(icons.GetIcon(32, wxIconBundle::FALLBACK_NONE).IsOk());
 }
 
 TEST(MainFrameReady, IsQueuedToTheReadyTargetWithTheWindowAsClientData)
@@ -243,7 +270,8 @@ TEST_F(MainFrame, NewCreatesTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     script.answerFile(wxString::FromUTF8(path));
     click(wxID_NEW);
 
-    expectChooser(script.only(), wxS("新建编码前缀数据库"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    // No parent of its own: the toolkit gives it the active window.
+    expectChooser(script.only(), wxS("新建编码前缀数据库"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, m_topWindow->get());
 
     EXPECT_EQ(m_frame->GetTitle(), wxS("编码分类创建器--") + wxString::FromUTF8(path));
     EXPECT_TRUE(m_log.has(info, "File name is:" + path));
@@ -260,8 +288,7 @@ TEST_F(MainFrame, OpenOpensTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     script.answerFile(wxString::FromUTF8(path));
     click(wxID_OPEN);
 
-    // GTK gives a parentless chooser the top window as parent: the parent cannot be observed here.
-    expectChooser(script.only(), wxS("打开编码前缀数据库"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    expectChooser(script.only(), wxS("打开编码前缀数据库"), wxFD_OPEN | wxFD_FILE_MUST_EXIST, m_frame.get());
 
     EXPECT_EQ(m_frame->GetTitle(), startTitle);
     EXPECT_TRUE(m_log.lines().empty()) << "Open does not log the file name";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tp_partType.h"
+
 #include <string>
 #include <vector>
 
@@ -15,3 +17,7 @@ struct PageCall
 };
 
 std::vector<PageCall>& pageCalls();
+
+// The part type a prefix page was made for; NOTHING for a window that was not
+// made as a prefix page.
+tp_partType partTypeOf(const wxWindow* page);

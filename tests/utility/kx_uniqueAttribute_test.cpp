@@ -266,6 +266,10 @@ TEST(UniqueAttributeJson, ReadingRefusesMalformedTextAndMistypedKeys)
         {"", true},
         {"{", true},
         {"{" + valid + " /* note */}", true},
+        // Numbers beyond the range of a double are malformed text.
+        {R"({"name":"n","type":1e949,"multi_value":false,"allow_null":false})", true},
+        {"{" + valid + R"(,"candidate_item":["a",1e949]})", true},
+        {"{" + valid + R"(,"value":-1e949})", true},
         {R"({"type":32,"multi_value":false,"allow_null":false})", false},
         {R"({"name":null,"type":32,"multi_value":false,"allow_null":false})", false},
         {R"({"name":"n","type":"32","multi_value":false,"allow_null":false})", false},

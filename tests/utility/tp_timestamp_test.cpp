@@ -136,6 +136,48 @@ TEST_F(TimeStamp, AddingBeyondTheClocksRangeIsRefused)
     EXPECT_EQ((stamp + 7'000'000'000ULL).to_string().substr(0, 4), "2245");
 }
 
+TEST_F(TimeStamp, TheRangeCheckIsExactToTheNanosecond)
+{
+    constexpr auto last = std::chrono::nanoseconds::max();
+    constexpr auto first = std::chrono::nanoseconds::min();
+    constexpr std::uint64_t wholeSecondsUpToTheEnd = 9'223'372'036;       // last is 9223372036.854775807 s
+    constexpr std::uint64_t wholeSecondsAcrossTheRange = 18'446'744'073; // from first to last
+    const struct
+    {
+        std::chrono::nanoseconds from;
+        std::uint64_t seconds;
+        bool fits;
+        std::chrono::nanoseconds result;
+    } cases[] = {
+        {0s, wholeSecondsUpToTheEnd, true, std::chrono::seconds(wholeSecondsUpToTheEnd)},
+        {0s, wholeSecondsUpToTheEnd + 1, false, {}},
+        // A fraction of a second beyond that of the clock's last moment.
+        {last - 900ms, 1, false, {}},
+        {last - 1s, 1, true, last},
+        {last, 0, true, last},
+        {last, 1, false, {}},
+        // More seconds than a signed nanosecond count holds, yet the sum fits.
+        {first, wholeSecondsAcrossTheRange, true, std::chrono::nanoseconds(9'223'372'036'145'224'192)},
+        {first, wholeSecondsAcrossTheRange + 1, false, {}},
+        {-9'000'000'000s, 10'000'000'000ULL, true, 1'000'000'000s},
+        {first, UINT64_MAX, false, {}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.from.count() << " + " << c.seconds << " s");
+        tp_timestamp stamp(at(c.from));
+        if (c.fits)
+        {
+            EXPECT_EQ((stamp + c.seconds).get_time_point(), at(c.result));
+            EXPECT_EQ((stamp += c.seconds).get_time_point(), at(c.result));
+            continue;
+        }
+        EXPECT_THROW(stamp + c.seconds, std::out_of_range);
+        EXPECT_THROW(stamp += c.seconds, std::out_of_range);
+        EXPECT_EQ(stamp.get_time_point(), at(c.from));
+    }
+}
+
 TEST_F(TimeStamp, DefaultIsNowAndStreamsItsText)
 {
     const auto before = std::chrono::system_clock::now();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -211,10 +212,45 @@ TEST(WorkflowTemplate, ParsedValueIsReadLikeText)
     EXPECT_EQ(workflow.m_template_id, -3);
 }
 
+TEST(WorkflowTemplate, AParsedValueWithoutANumberFailsInTheNumberStage)
+{
+    // Text cannot hold these, a parsed value can.
+    const struct
+    {
+        double number;
+        const char* message;
+    } cases[] = {
+        {std::numeric_limits<double>::quiet_NaN(),
+         "std::exception:template number nan is outside the 32-bit range,when get m_template_id"},
+        {std::numeric_limits<double>::infinity(),
+         "std::exception:template number inf is outside the 32-bit range,when get m_template_id"},
+        {-std::numeric_limits<double>::infinity(),
+         "std::exception:template number -inf is outside the 32-bit range,when get m_template_id"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.number);
+        try
+        {
+            tl_workflow_template{json{{"workflow_template_id", c.number}, {"workflow_nodes", json::array()}}};
+            ADD_FAILURE() << "read";
+        }
+        catch (const std::runtime_error& error)
+        {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
 TEST(WorkflowTemplate, MalformedTextRaisesTheParseErrorItself)
 {
     for (const std::string text : {"", "{", R"({"workflow_nodes":[]} x)", R"(/* note */ {"workflow_nodes":[]})",
-                                   "{\"workflow_template_name\":\"\xff\",\"workflow_nodes\":[]}"})
+                                   "{\"workflow_template_name\":\"\xff\",\"workflow_nodes\":[]}",
+                                   // Numbers beyond the range of a double.
+                                   R"({"workflow_template_id":1e949,"workflow_nodes":[]})",
+                                   R"({"workflow_template_name":-1e949,"workflow_nodes":[]})",
+                                   R"({"workflow_nodes":[{"node_id":"1","node_name":1e949,"node_description":""}]})",
+                                   R"({"workflow_nodes":[],"extra":[1e400]})"})
     {
         SCOPED_TRACE(text);
         EXPECT_THROW(tl_workflow_template{text}, json::parse_error);

@@ -1,0 +1,73 @@
+#include "kx_statement.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace
+{
+// A database in memory with one table of one row.
+class Statement : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        sqlite3* db = nullptr;
+        const int opened = sqlite3_open(":memory:", &db);
+        m_db.reset(db);
+        ASSERT_EQ(opened, SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(m_db.get(), "create table t(a text, b blob, c integer); "
+                                           "insert into t values('text', x'00ff', 7);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+
+    // Every column read fails the test through the toolkit's assertion.
+    static void expectEveryReadRefused(const kx_statement& query)
+    {
+        EXPECT_FALSE(query.hasRow());
+        EXPECT_NONFATAL_FAILURE(query.columnText(0), "no current row");
+        EXPECT_NONFATAL_FAILURE(query.columnBytes(1), "no current row");
+        EXPECT_NONFATAL_FAILURE(query.columnInt64(2), "no current row");
+        EXPECT_NONFATAL_FAILURE(query.columnIsNull(0), "no current row");
+    }
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db{nullptr, sqlite3_close};
+};
+
+const std::string selectAll = "select a, b, c from t";
+} // namespace
+
+TEST_F(Statement, ColumnsAreReadOnlyWhileARowIsCurrent)
+{
+    kx_statement query(m_db.get(), selectAll);
+    ASSERT_TRUE(query.isPrepared());
+    expectEveryReadRefused(query);
+
+    ASSERT_EQ(query.step(), SQLITE_ROW);
+    EXPECT_TRUE(query.hasRow());
+    EXPECT_EQ(query.columnText(0), "text");
+    EXPECT_EQ(query.columnBytes(1), std::string("\x00\xff", 2));
+    EXPECT_EQ(query.columnInt64(2), 7);
+    EXPECT_FALSE(query.columnIsNull(0));
+
+    ASSERT_EQ(query.step(), SQLITE_DONE);
+    expectEveryReadRefused(query);
+}
+
+TEST_F(Statement, AStatementThatDidNotPrepareHasNoRowAndNoText)
+{
+    kx_statement query(m_db.get(), "select nothing from nowhere");
+    EXPECT_FALSE(query.isPrepared());
+    EXPECT_EQ(query.step(), SQLITE_MISUSE);
+    expectEveryReadRefused(query);
+    EXPECT_EQ(query.sql(), "");
+}
+
+TEST_F(Statement, GivesItsSqlText)
+{
+    const std::string insert = "insert into t(a) values(@a)";
+    EXPECT_EQ(kx_statement(m_db.get(), selectAll).sql(), selectAll);
+    EXPECT_EQ(kx_statement(m_db.get(), insert).sql(), insert);
+}
