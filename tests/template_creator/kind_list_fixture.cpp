@@ -142,10 +142,12 @@ void TemplateTest::SetUp()
     m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "kind lists");
     // Shown, so that boxes can take it as their parent.
     m_frame->Show();
+    m_otherWindow = std::make_unique<OtherTopWindow>();
 }
 
 void TemplateTest::TearDown()
 {
+    m_otherWindow.reset();
     m_frame.reset();
     kx_sqlite::m_sqlite.reset();
     FileTest::TearDown();

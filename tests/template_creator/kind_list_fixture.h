@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log_capture.h"
+#include "other_top_window.h"
 #include "template_creator_log.h"
 #include "temp_dir.h"
 #include "tp_partType.h"
@@ -87,7 +88,9 @@ private:
 };
 
 // Window tests of the template editor: the resource store for the icons, a
-// frame as the top-level window, no database held, the library's log.
+// frame as the top-level window of what is tested, another shown frame as the
+// application's active and top window (a box given no parent would take it),
+// no database held, the library's log.
 class TemplateTest : public FileTest
 {
 protected:
@@ -102,5 +105,6 @@ protected:
     std::vector<std::string> stored(const std::string& table) const;
 
     std::unique_ptr<wxFrame> m_frame;
+    std::unique_ptr<OtherTopWindow> m_otherWindow;
     LogCapture m_log{templateCreatorLogger()};
 };
