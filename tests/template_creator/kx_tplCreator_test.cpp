@@ -1,3 +1,4 @@
+#include "deletion_watch.h"
 #include "dialog_script.h"
 #include "dlg_template.h"
 #include "kind_list_fixture.h"
@@ -452,6 +453,33 @@ TEST_P(KindListPanel, AnItemThatNamesNoRowOrCarriesNoRecordChangesNothing)
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(rowsShown(panel), rows);
     EXPECT_EQ(m_log.lines(), receivedLines(5));
+}
+
+// The record belongs to the panel on every path, a refused one included.
+TEST_P(KindListPanel, DeletesEveryRecordItReceives)
+{
+    kx_tplCreator* panel = makePanel();
+    const auto count = static_cast<std::uint32_t>(presetsShown(panel).size());
+    const struct
+    {
+        const wxEventType& type;
+        std::uint32_t index;
+    } items[] = {{catalogue().editItem, count},
+                 {catalogue().editItem, templateNewItemIndex},
+                 {catalogue().editItem, 0},
+                 {catalogue().newItem, templateNewItemIndex}};
+    DeletionWatch watch;
+    std::vector<const templateItemInfo*> records;
+    for (const auto& item : items)
+    {
+        auto* record = new templateItemInfo{item.index, "kind", "K"};
+        watch.watch(record);
+        records.push_back(record);
+        post(panel, item.type, record);
+    }
+    wxTheApp->ProcessPendingEvents();
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_TRUE(watch.deleted(records[i])) << "item " << i;
 }
 
 TEST_P(KindListPanel, EditAndDeleteActOnlyOnASelectedRow)
