@@ -11,6 +11,7 @@
 
 #include <wx/dataview.h>
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 void PrintTo(const KindRow& row, std::ostream* os)
@@ -119,6 +120,14 @@ std::vector<wxTextCtrl*> fieldsOf(const wxDialog* dialog)
         if (auto* field = dynamic_cast<wxTextCtrl*>(child))
             fields.push_back(field);
     return fields;
+}
+
+void expectPlacing(const wxSizerItem* item, const Placing& expected)
+{
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetProportion(), expected.proportion);
+    EXPECT_EQ(item->GetFlag(), expected.flags);
+    EXPECT_EQ(item->GetBorder(), expected.border);
 }
 
 OtherConnection::OtherConnection(const std::string& path, const std::string& begin)

@@ -19,6 +19,7 @@ class kx_templateCreator;
 class kx_tplCreator;
 class wxDataViewListCtrl;
 class wxDialog;
+class wxSizerItem;
 class wxTextCtrl;
 struct sqlite3;
 
@@ -72,6 +73,15 @@ void clickOn(wxWindow* window, int id);
 std::vector<kx_tplCreator*> panelsOf(const kx_templateCreator* page);
 // The item dialog's name field and value field.
 std::vector<wxTextCtrl*> fieldsOf(const wxDialog* dialog);
+
+// How a sizer places one of its items.
+struct Placing
+{
+    int proportion;
+    int flags;
+    int border;
+};
+void expectPlacing(const wxSizerItem* item, const Placing& expected);
 
 // A second connection to a database that holds the lock `begin` takes
 // ("BEGIN IMMEDIATE", "BEGIN EXCLUSIVE") while it lives.

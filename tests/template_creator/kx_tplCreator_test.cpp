@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dataview.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -145,6 +146,8 @@ TEST_P(KindListPanel, ShowsItsHeadingTheFillButtonAndTwoEditableColumns)
         EXPECT_EQ(column->GetAlignment(), wxALIGN_LEFT);
         EXPECT_TRUE(column->IsResizeable());
     }
+    // The list takes the panel's room below the heading and the bar.
+    expectPlacing(panel->GetSizer()->GetItem(list), {1, wxEXPAND, 0});
     EXPECT_EQ(list->GetItemCount(), 0) << "nothing is read before a reload";
 }
 
