@@ -4,8 +4,10 @@
 #include "kind_list_fixture.h"
 #include "kx_sqlite.h"
 #include "kx_tplCreator.h"
+#include "same_picture.h"
 #include "templateItemInfo.h"
 #include "template_event.h"
+#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -108,12 +110,13 @@ TEST_P(KindListPanel, ShowsItsHeadingTheFillButtonAndTwoEditableColumns)
     const struct
     {
         int id;
+        const char* icon;
         const char* tooltip;
         bool enabled;
-    } buttons[] = {{3, "使用预设内容填充", true},
-                   {0, "添加一个条目", false},
-                   {2, "编辑选中条目", false},
-                   {1, "删除选中条目", false}};
+    } buttons[] = {{3, "YTEU007", "使用预设内容填充", true},
+                   {0, "YTEU006", "添加一个条目", false},
+                   {2, "YTEU004", "编辑选中条目", false},
+                   {1, "YTEU003", "删除选中条目", false}};
     auto* first = dynamic_cast<wxBitmapButton*>(panel->FindWindow(buttons[0].id));
     ASSERT_NE(first, nullptr);
     const wxWindow* bar = first->GetParent();
@@ -129,7 +132,8 @@ TEST_P(KindListPanel, ShowsItsHeadingTheFillButtonAndTwoEditableColumns)
         EXPECT_EQ(button->GetId(), expected.id);
         EXPECT_EQ(button->GetToolTipText().utf8_string(), expected.tooltip);
         EXPECT_EQ(button->IsEnabled(), expected.enabled) << expected.id;
-        EXPECT_EQ(button->GetBitmapLabel().GetHeight(), 32) << expected.id;
+        EXPECT_TRUE(samePicture(button->GetBitmapLabel(), wxResource::loadSvgBaseHeight(expected.icon, 32)))
+            << expected.id;
     }
 
     wxDataViewListCtrl* list = listOf(panel);
