@@ -1,6 +1,7 @@
 #include "kx_tplCreator.h"
 
 #include "dlg_template.h"
+#include "kx_parseJson.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
@@ -169,7 +170,7 @@ std::string readKindList(const std::string& text, kindRows& rows)
     nlohmann::json document;
     try
     {
-        document = nlohmann::json::parse(text);
+        document = kx_parseJson(text);
     }
     catch (const nlohmann::json::exception& error)
     {

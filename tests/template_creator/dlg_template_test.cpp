@@ -128,14 +128,21 @@ TEST_F(ItemDialog, EachPanelOwnsOneHiddenWithItsTitleFieldsAndButtons)
         EXPECT_EQ(validator->GetMin(), 1u);
         EXPECT_EQ(validator->GetMax(), 500u);
 
-        // Names and values in two rows; the fields take the width.
-        auto* grid = dynamic_cast<wxFlexGridSizer*>(dialog->GetSizer()->GetItem(size_t{0})->GetSizer());
+        // Names and values in two rows; the fields take the width, the
+        // buttons sit right below them.
+        wxSizer* sizer = dialog->GetSizer();
+        ASSERT_EQ(sizer->GetItemCount(), 2u);
+        expectPlacing(sizer->GetItem(size_t{0}), {1, wxEXPAND | wxALL, 5});
+        expectPlacing(sizer->GetItem(size_t{1}), {0, wxALIGN_RIGHT | wxALL, 5});
+        auto* grid = dynamic_cast<wxFlexGridSizer*>(sizer->GetItem(size_t{0})->GetSizer());
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->GetCols(), 2);
         EXPECT_EQ(grid->GetVGap(), 9);
         EXPECT_EQ(grid->GetHGap(), 25);
         EXPECT_TRUE(grid->IsColGrowable(1));
         EXPECT_FALSE(grid->IsColGrowable(0));
+        for (wxTextCtrl* field : fields)
+            expectPlacing(grid->GetItem(field), {1, wxEXPAND, 0});
     }
 }
 

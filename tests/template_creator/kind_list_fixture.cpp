@@ -11,6 +11,7 @@
 
 #include <wx/dataview.h>
 #include <wx/dialog.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 
 void PrintTo(const KindRow& row, std::ostream* os)
@@ -121,6 +122,14 @@ std::vector<wxTextCtrl*> fieldsOf(const wxDialog* dialog)
     return fields;
 }
 
+void expectPlacing(const wxSizerItem* item, const Placing& expected)
+{
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetProportion(), expected.proportion);
+    EXPECT_EQ(item->GetFlag(), expected.flags);
+    EXPECT_EQ(item->GetBorder(), expected.border);
+}
+
 OtherConnection::OtherConnection(const std::string& path, const std::string& begin)
     : m_db(nullptr)
 {
@@ -142,10 +151,12 @@ void TemplateTest::SetUp()
     m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "kind lists");
     // Shown, so that boxes can take it as their parent.
     m_frame->Show();
+    m_otherWindow = std::make_unique<OtherTopWindow>();
 }
 
 void TemplateTest::TearDown()
 {
+    m_otherWindow.reset();
     m_frame.reset();
     kx_sqlite::m_sqlite.reset();
     FileTest::TearDown();

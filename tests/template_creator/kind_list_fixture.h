@@ -1,6 +1,7 @@
 #pragma once
 
 #include "log_capture.h"
+#include "other_top_window.h"
 #include "template_creator_log.h"
 #include "temp_dir.h"
 #include "tp_partType.h"
@@ -18,6 +19,7 @@ class kx_templateCreator;
 class kx_tplCreator;
 class wxDataViewListCtrl;
 class wxDialog;
+class wxSizerItem;
 class wxTextCtrl;
 struct sqlite3;
 
@@ -72,6 +74,15 @@ std::vector<kx_tplCreator*> panelsOf(const kx_templateCreator* page);
 // The item dialog's name field and value field.
 std::vector<wxTextCtrl*> fieldsOf(const wxDialog* dialog);
 
+// How a sizer places one of its items.
+struct Placing
+{
+    int proportion;
+    int flags;
+    int border;
+};
+void expectPlacing(const wxSizerItem* item, const Placing& expected);
+
 // A second connection to a database that holds the lock `begin` takes
 // ("BEGIN IMMEDIATE", "BEGIN EXCLUSIVE") while it lives.
 class OtherConnection
@@ -87,7 +98,9 @@ private:
 };
 
 // Window tests of the template editor: the resource store for the icons, a
-// frame as the top-level window, no database held, the library's log.
+// frame as the top-level window of what is tested, another shown frame as the
+// application's active and top window (a box given no parent would take it),
+// no database held, the library's log.
 class TemplateTest : public FileTest
 {
 protected:
@@ -102,5 +115,6 @@ protected:
     std::vector<std::string> stored(const std::string& table) const;
 
     std::unique_ptr<wxFrame> m_frame;
+    std::unique_ptr<OtherTopWindow> m_otherWindow;
     LogCapture m_log{templateCreatorLogger()};
 };

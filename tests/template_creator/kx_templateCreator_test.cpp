@@ -86,10 +86,15 @@ TEST_F(TemplatePage, StacksTheInstructionsTheSaveButtonAndTheThreePanels)
     EXPECT_EQ(save->GetId(), 5003);
     EXPECT_EQ(save->GetLabel(), wxS("保存"));
 
-    // The instructions and the panels share the height 1 : 2, the panels the width equally.
-    EXPECT_EQ(sizer->GetItem(size_t{0})->GetProportion(), 1);
-    EXPECT_EQ(sizer->GetItem(size_t{1})->GetProportion(), 0);
-    EXPECT_EQ(sizer->GetItem(size_t{2})->GetProportion(), 2);
+    // The instructions and the panels share the height 1 : 2, the panels the
+    // width equally, 5 pixels apart.
+    const int border = page->FromDIP(5);
+    const Placing column[] = {{1, wxEXPAND | wxALL, border}, {0, wxALL, border}, {2, wxEXPAND | wxALL, 5}};
+    for (std::size_t i = 0; i < std::size(column); ++i)
+    {
+        SCOPED_TRACE(i);
+        expectPlacing(sizer->GetItem(i), column[i]);
+    }
     const std::vector<kx_tplCreator*> panels = panelsOf(page);
     ASSERT_EQ(panels.size(), 3u);
     EXPECT_NE(dynamic_cast<kx_matTplCreator*>(panels[0]), nullptr);
@@ -97,10 +102,12 @@ TEST_F(TemplatePage, StacksTheInstructionsTheSaveButtonAndTheThreePanels)
     EXPECT_NE(dynamic_cast<kx_supTplCreator*>(panels[2]), nullptr);
     wxSizer* row = sizer->GetItem(size_t{2})->GetSizer();
     ASSERT_NE(row, nullptr);
+    const Placing panelPlacing[] = {{1, wxEXPAND, 0}, {1, wxEXPAND | wxLEFT, 5}, {1, wxEXPAND | wxLEFT, 5}};
     for (std::size_t i = 0; i < panels.size(); ++i)
     {
+        SCOPED_TRACE(catalogues()[i].label);
         EXPECT_EQ(row->GetItem(i)->GetWindow(), panels[i]);
-        EXPECT_EQ(row->GetItem(i)->GetProportion(), 1);
+        expectPlacing(row->GetItem(i), panelPlacing[i]);
         EXPECT_TRUE(rowsShown(panels[i]).empty());
     }
 }

@@ -1,16 +1,20 @@
+#include "deletion_watch.h"
 #include "dialog_script.h"
 #include "dlg_template.h"
 #include "kind_list_fixture.h"
 #include "kx_sqlite.h"
 #include "kx_tplCreator.h"
+#include "same_picture.h"
 #include "templateItemInfo.h"
 #include "template_event.h"
+#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/dataview.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -106,12 +110,13 @@ TEST_P(KindListPanel, ShowsItsHeadingTheFillButtonAndTwoEditableColumns)
     const struct
     {
         int id;
+        const char* icon;
         const char* tooltip;
         bool enabled;
-    } buttons[] = {{3, "使用预设内容填充", true},
-                   {0, "添加一个条目", false},
-                   {2, "编辑选中条目", false},
-                   {1, "删除选中条目", false}};
+    } buttons[] = {{3, "YTEU007", "使用预设内容填充", true},
+                   {0, "YTEU006", "添加一个条目", false},
+                   {2, "YTEU004", "编辑选中条目", false},
+                   {1, "YTEU003", "删除选中条目", false}};
     auto* first = dynamic_cast<wxBitmapButton*>(panel->FindWindow(buttons[0].id));
     ASSERT_NE(first, nullptr);
     const wxWindow* bar = first->GetParent();
@@ -127,7 +132,8 @@ TEST_P(KindListPanel, ShowsItsHeadingTheFillButtonAndTwoEditableColumns)
         EXPECT_EQ(button->GetId(), expected.id);
         EXPECT_EQ(button->GetToolTipText().utf8_string(), expected.tooltip);
         EXPECT_EQ(button->IsEnabled(), expected.enabled) << expected.id;
-        EXPECT_EQ(button->GetBitmapLabel().GetHeight(), 32) << expected.id;
+        EXPECT_TRUE(samePicture(button->GetBitmapLabel(), wxResource::loadSvgBaseHeight(expected.icon, 32)))
+            << expected.id;
     }
 
     wxDataViewListCtrl* list = listOf(panel);
@@ -144,6 +150,8 @@ TEST_P(KindListPanel, ShowsItsHeadingTheFillButtonAndTwoEditableColumns)
         EXPECT_EQ(column->GetAlignment(), wxALIGN_LEFT);
         EXPECT_TRUE(column->IsResizeable());
     }
+    // The list takes the panel's room below the heading and the bar.
+    expectPlacing(panel->GetSizer()->GetItem(list), {1, wxEXPAND, 0});
     EXPECT_EQ(list->GetItemCount(), 0) << "nothing is read before a reload";
 }
 
@@ -249,7 +257,8 @@ TEST_F(KindListTest, ReloadShowsTheNewestStoredListOrLogsWhyItCannot)
          {{"a", "P"}, {"b", "P"}, {"c", "䀀"}, {"d", "\x01"}, {"e", ""}, {"f", "䀀"}, {"g", ""}}, nullptr},
         {"NULL", "NULL", {}, "[json.exception.parse_error.101]"},
         {"no JSON", "'no list'", {}, "[json.exception.parse_error.101]"},
-        {"a number too large", "'[{\"id\":1e999,\"name\":\"a\"}]'", {}, "[json.exception.out_of_range.406]"},
+        {"a number beyond a double", "'[{\"id\":1e999,\"name\":\"a\"}]'", {},
+         "[json.exception.parse_error.101] parse error at byte 12: number overflow parsing '1e999'"},
         {"a string document", "'\"外购件\"'", {}, "the document is a string"},
         {"a number document", "'80'", {}, "the document is a number"},
         {"a bad element after good ones", R"('[{"id":80,"name":"外购件"},{"id":83,"name":"自制件"},7]')", {},
@@ -451,6 +460,33 @@ TEST_P(KindListPanel, AnItemThatNamesNoRowOrCarriesNoRecordChangesNothing)
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(rowsShown(panel), rows);
     EXPECT_EQ(m_log.lines(), receivedLines(5));
+}
+
+// The record belongs to the panel on every path, a refused one included.
+TEST_P(KindListPanel, DeletesEveryRecordItReceives)
+{
+    kx_tplCreator* panel = makePanel();
+    const auto count = static_cast<std::uint32_t>(presetsShown(panel).size());
+    const struct
+    {
+        const wxEventType& type;
+        std::uint32_t index;
+    } items[] = {{catalogue().editItem, count},
+                 {catalogue().editItem, templateNewItemIndex},
+                 {catalogue().editItem, 0},
+                 {catalogue().newItem, templateNewItemIndex}};
+    DeletionWatch watch;
+    std::vector<const templateItemInfo*> records;
+    for (const auto& item : items)
+    {
+        auto* record = new templateItemInfo{item.index, "kind", "K"};
+        watch.watch(record);
+        records.push_back(record);
+        post(panel, item.type, record);
+    }
+    wxTheApp->ProcessPendingEvents();
+    for (std::size_t i = 0; i < records.size(); ++i)
+        EXPECT_TRUE(watch.deleted(records[i])) << "item " << i;
 }
 
 TEST_P(KindListPanel, EditAndDeleteActOnlyOnASelectedRow)
