@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <spdlog/spdlog.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/splash.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
@@ -203,9 +204,11 @@ TEST_F(Application, StartsWithoutTheResourceStoreShowingTheMainWindowAtOnce)
     const AppPtr app = makeApp();
     ASSERT_TRUE(app->OnInit());
 
+    // The editor pages' dialogs wait hidden; they are no windows of the start.
     std::vector<wxTopLevelWindow*> windows;
     for (wxWindow* window : wxTopLevelWindows)
-        windows.push_back(dynamic_cast<wxTopLevelWindow*>(window));
+        if (!dynamic_cast<wxDialog*>(window))
+            windows.push_back(dynamic_cast<wxTopLevelWindow*>(window));
     ASSERT_EQ(windows.size(), 1u) << "no splash window";
     auto* frame = dynamic_cast<mainFrame*>(windows[0]);
     ASSERT_NE(frame, nullptr);

@@ -262,9 +262,18 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
     writeFile(path, "no database, only text\n");
     DialogScript script;
     script.answerFile(wxString::FromUTF8(path));
+    // Each prefix page says it cannot read its list.
+    for (int page = 0; page < 3; ++page)
+        script.answerMessage(wxID_OK);
     click(wxID_OPEN);
 
-    EXPECT_EQ(script.shown().size(), 1u) << "no failure box";
+    ASSERT_EQ(script.shown().size(), 4u) << "no failure box of the opening";
+    for (size_t box = 1; box < 4; ++box)
+    {
+        EXPECT_EQ(script.shown()[box].message, wxS("读取编码信息失败")) << box;
+        EXPECT_EQ(script.shown()[box].caption, wxS("读取失败")) << box;
+        EXPECT_EQ(script.shown()[box].style, wxOK | wxICON_ERROR | wxCENTRE) << box;
+    }
     expectThePagesShow(path);
 }
 
