@@ -24,6 +24,8 @@ bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent
 bool readReportingFaults(const std::function<void()>& read)
 {
     const wxString caption = wxS("解析错误");
+    // Without wxICON_NONE the box would be given the information icon.
+    const long style = wxOK | wxCENTRE | wxICON_NONE;
     try
     {
         read();
@@ -32,17 +34,17 @@ bool readReportingFaults(const std::function<void()>& read)
     catch (const nlohmann::json::parse_error& e)
     {
         SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
-        wxMessageBox(wxS("特有属性解析错误"), caption, wxOK | wxCENTRE);
+        wxMessageBox(wxS("特有属性解析错误"), caption, style);
     }
     catch (const nlohmann::json::type_error& e)
     {
         SPDLOG_ERROR("Type error:{}", e.what());
-        wxMessageBox(wxS("读取特有属性时发生类型错误"), caption, wxOK | wxCENTRE);
+        wxMessageBox(wxS("读取特有属性时发生类型错误"), caption, style);
     }
     catch (const std::exception& e)
     {
         SPDLOG_ERROR("Standard exception:{}", e.what());
-        wxMessageBox(wxS("解析或读取特有属性时发生未知错误"), caption, wxOK | wxCENTRE);
+        wxMessageBox(wxS("解析或读取特有属性时发生未知错误"), caption, style);
     }
     return false;
 }
