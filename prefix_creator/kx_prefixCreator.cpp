@@ -436,11 +436,13 @@ void kx_prefixCreator::onSelected_dvl_prefixList(wxDataViewEvent&)
         browseNothing();
         return;
     }
-    const wxWindowUpdateLocker frozen(pnl_detail);
     enableToolbar(true, true);
-    m_detailForm->clearFormArea();
+    // Shown before the panel freezes: wxGTK crashes on a later change of a
+    // multi-line text that first appeared inside a frozen window.
     m_detailForm->Show();
     m_detailSizer->Show(m_buttonSizer, false, true);
+    const wxWindowUpdateLocker frozen(pnl_detail);
+    m_detailForm->clearFormArea();
     // A row whose attributes cannot be read shows those read before the fault.
     fillItemToFromArea(static_cast<unsigned long long>(row));
     pnl_detail->Layout();

@@ -56,6 +56,7 @@ protected:
     void SetUp() override
     {
         m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "attributes");
+        m_frame->Show();
         m_form = new kx_prefixDetail(m_frame.get(), MATERIAL, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxTAB_TRAVERSAL, wxPanelNameStr);
         m_list = findWindow<wxDataViewListCtrl>(m_form, 10);
