@@ -1,6 +1,7 @@
 #pragma once
 
 #include "prefix_creator_export.h"
+#include "kx_uniqueAttribute.h"
 #include "tp_partType.h"
 
 #include <wx/arrstr.h>
@@ -63,6 +64,12 @@ private:
     void onSelected_comboBox(wxCommandEvent& event);
     void onClose(wxCloseEvent& event);
     void onSelected_listBox(wxCommandEvent& event);
+
+    tp_unique_attribute_type shownKind() const;
+    // The regular expression and the candidate controls as the kind needs
+    // them; the delete button only while a candidate is selected.
+    void followKind(tp_unique_attribute_type kind, bool editable);
+    void removeCandidatesThatAreNoNumbers();
 
     tp_operationStatus m_operationStatus = OS_EDIT;
     wxFlexGridSizer* m_gridSizer = nullptr;

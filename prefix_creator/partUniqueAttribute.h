@@ -55,7 +55,13 @@ public:
 
 private:
     void readDefinition(const nlohmann::json& definition);
+    void readCandidates(const nlohmann::json& candidates);
+    static wxArrayString booleanCandidates();
+    void makeValueField(bool readOnly, const wxString& text, const wxString& tooltip);
+    void placeItems();
     void showCandidates(wxCommandEvent& event);
+    // A choice from the candidate pop-up: the item's id is the candidate's index.
+    void chooseCandidate(wxCommandEvent& event);
 
     wxStaticText* lbl_attributeName = nullptr;
     wxTextCtrl* txt_value = nullptr;
