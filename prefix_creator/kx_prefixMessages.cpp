@@ -24,8 +24,9 @@ bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent
 bool readReportingFaults(const std::function<void()>& read)
 {
     const wxString caption = wxS("解析错误");
-    // Without wxICON_NONE the box would be given the information icon.
-    const long style = wxOK | wxCENTRE | wxICON_NONE;
+    // Asked for without an icon, as the preview asks for the same boxes; the
+    // toolkit then gives them its information icon.
+    const long style = wxOK | wxCENTRE;
     try
     {
         read();

@@ -14,6 +14,7 @@
 #include "wxResource.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -639,7 +640,7 @@ TEST_F(PrefixPage, ShowsWhatItCanReadOfUnreadableAttributesAndOpensNoEntryWithTh
         DialogScript script;
         script.answerMessage(wxID_OK);
         select("A1");
-        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
     }
     expectBrowsing({true, true, true, true}, true);
     EXPECT_EQ(cellsInColumn(findWindow<wxDataViewListCtrl>(m_form, 10), 0), Names{"L"});
@@ -666,3 +667,33 @@ TEST_F(PrefixPage, ActivatingARowOpensNoPreviewWithoutAttributesOrWhileEditing)
     click(m_edit);
     activateSelection(m_list);  // editing: nothing opens
 }
+
+TEST_F(PrefixPage, ActivatingABrowsedRowShowsItsAttributesInThePreview)
+{
+    const std::string stored = R"([{"allow_null":false,"candidate_item":null,"multi_value":false,"name":"L",)"
+                               R"("regular_expression":null,"remark":"r","type":4,"value":null}])";
+    execute(kx_sqlite::getDatabase(), "update tbl_mat_prefix set unique_attribute = '" + stored + "' where prefix = 'B2'");
+    m_page->reloadDataIntoList();
+    select("B2");
+    wxString shownText;
+    DialogScript script;
+    script.answerWith([&](wxDialog* dialog) {
+        EXPECT_NE(dynamic_cast<dlg_show_uniqueAttribute*>(dialog), nullptr);
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsMultiLine())
+                shownText = text->GetValue();
+        return wxID_CANCEL;
+    });
+    activateSelection(m_list);
+    EXPECT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(shownText.utf8_string(), nlohmann::json::parse(stored).dump(4));
+    expectBrowsing({true, true, true, true}, true);
+
+    // A stored text the preview cannot read is reported, and no preview opens.
+    select("A1");
+    DialogScript fault;
+    fault.answerMessage(wxID_OK);
+    activateSelection(m_list);
+    EXPECT_EQ(fault.only().caption, wxS("解析错误"));
+}
+

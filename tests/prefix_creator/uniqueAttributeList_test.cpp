@@ -16,10 +16,16 @@
 #include <wx/bmpbuttn.h>
 #include <wx/dataobj.h>
 #include <wx/dataview.h>
+#include <wx/combobox.h>
 #include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
 
+#include <functional>
 #include <memory>
 #include <regex>
+#include <tuple>
 
 using nlohmann::json;
 using Rows = std::vector<std::vector<std::string>>;
@@ -87,18 +93,24 @@ protected:
         m_form->enableBtnDeleteAttribute(true);
     }
 
-    // Opens row `row` for editing; the dialog is left with Cancel, whose
-    // event the test sends itself when it needs it.
-    void openForEditing(int row)
+    // Opens row `row` for editing and hands the definition dialog, as the
+    // user sees it, to `use`, which leaves it by one of its buttons.
+    void openForEditing(int row, const std::function<void(dlg_uniqueAttribute*)>& use = leaveWithCancel)
     {
         selectRow(m_list, row);
         DialogScript script;
-        script.answerWith([](wxDialog* dialog) {
-            EXPECT_NE(dynamic_cast<dlg_uniqueAttribute*>(dialog), nullptr);
+        script.answerWith([&](wxDialog* dialog) {
+            auto* definition = dynamic_cast<dlg_uniqueAttribute*>(dialog);
+            EXPECT_NE(definition, nullptr);
+            if (definition)
+                use(definition);
             return wxID_CANCEL;
         });
         click(m_edit);
+        wxTheApp->ProcessPendingEvents();
     }
+
+    static void leaveWithCancel(dlg_uniqueAttribute* dialog) { click(dialog->FindWindow(wxID_CANCEL)); }
 
     std::unique_ptr<wxFrame> m_frame;
     kx_prefixDetail* m_form = nullptr;
@@ -303,7 +315,7 @@ TEST_F(AttributeList, ShowsAndLogsAStoredTextItCannotReadWhenItFillsThePrefix)
         info.m_prefix = "P1";
         info.m_uniqueAttribute = wxString::FromUTF8(c.text);
         EXPECT_FALSE(m_form->fillItem(info)) << c.text;
-        expectBox(script.only(), wxString::FromUTF8(c.message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+        expectBox(script.only(), wxString::FromUTF8(c.message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
         ASSERT_EQ(log.lines().size(), 1u) << c.text;
         EXPECT_EQ(log.lines()[0].level, spdlog::level::err);
         EXPECT_TRUE(std::regex_match(log.lines()[0].text, c.line)) << log.lines()[0].text;
@@ -522,5 +534,149 @@ TEST_F(AttributeList, DragsTheNameOfTheSelectedRowOrElseOfTheRowUnderThePointer)
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->GetText(), c.dragged);
         EXPECT_EQ(begin.GetDragFlags(), wxDrag_AllowMove);
+    }
+}
+
+namespace
+{
+// What the definition dialog shows, read from its controls.
+struct Shown
+{
+    std::string name;
+    std::string kind;
+    std::string expression;
+    std::vector<std::string> candidates;
+    std::string remark;
+    std::string nullRule;  // "允许为空", "不能为空" or "" for none chosen
+    bool okShown = false;
+
+    bool operator==(const Shown& other) const
+    {
+        return std::tie(name, kind, expression, candidates, remark, nullRule, okShown) ==
+               std::tie(other.name, other.kind, other.expression, other.candidates, other.remark, other.nullRule,
+                        other.okShown);
+    }
+};
+
+void PrintTo(const Shown& shown, std::ostream* os)
+{
+    *os << shown.name << " | " << shown.kind << " | " << shown.expression << " | " << testing::PrintToString(shown.candidates)
+        << " | " << shown.remark << " | " << shown.nullRule << " | ok " << shown.okShown;
+}
+
+Shown shownIn(dlg_uniqueAttribute* dialog)
+{
+    std::vector<wxTextCtrl*> texts;
+    std::vector<wxRadioButton*> radios;
+    for (wxWindow* child : dialog->GetChildren())
+    {
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child))
+            texts.push_back(text);
+        if (auto* radio = dynamic_cast<wxRadioButton*>(child); radio && radio->IsShown())
+            radios.push_back(radio);
+    }
+    Shown shown;
+    for (wxTextCtrl* text : texts)
+    {
+        std::string& field = text->IsMultiLine() ? shown.remark : !text->IsShown() ? shown.expression : shown.name;
+        field = text->GetValue().utf8_string();
+    }
+    shown.kind = findWindow<wxComboBox>(dialog, 10)->GetValue().utf8_string();
+    for (const wxString& item : findWindow<wxListBox>(dialog, 40)->GetStrings())
+        shown.candidates.push_back(item.utf8_string());
+    for (wxRadioButton* radio : radios)
+        if (radio->GetValue())
+            shown.nullRule = radio->GetLabel().utf8_string();
+    shown.okShown = dialog->FindWindow(wxID_OK)->IsShown();
+    return shown;
+}
+} // namespace
+
+TEST_F(AttributeList, PutsTheEditedRowIntoTheDefinitionDialog)
+{
+    fill(R"([{"name":"N","type":2,"candidate_item":[2.5,3,1.5e20,0.1,100.0,123456789.125],"remark":"R","allow_null":true},)"
+         R"({"name":"T","type":8,"candidate_item":["x","&y",""],"remark":"t","allow_null":false},)"
+         R"({"name":"I","type":4,"regular_expression":"[0-9]+","remark":"i","allow_null":false},)"
+         R"({"name":"B","type":32,"candidate_item":["q"],"remark":"b","allow_null":true}])");
+    const Shown expected[] = {
+        {"N", numberSelect, "", {"2.5", "3", "1.5e+20", "0.1", "100", "123456789.125"}, "R", allowNull, true},
+        {"T", textSelect, "", {"x", "&y", ""}, "t", notAllowNull, true},
+        {"I", numberInput, "[0-9]+", {}, "i", notAllowNull, true},
+        {"B", boolean, "", {}, "b", allowNull, true},
+    };
+    for (int row = 0; row < 4; ++row)
+    {
+        Shown shown;
+        openForEditing(row, [&](dlg_uniqueAttribute* dialog) {
+            shown = shownIn(dialog);
+            leaveWithCancel(dialog);
+        });
+        EXPECT_EQ(shown, expected[row]) << row;
+    }
+}
+
+TEST_F(AttributeList, AnEditConfirmedInTheDialogReplacesItsRowAndAnAddAppendsAfterIt)
+{
+    fill(threeRows);
+    openForEditing(2, [](dlg_uniqueAttribute* dialog) {
+        dialog->setAttributeRemark("changed");
+        click(dialog->FindWindow(wxID_OK));
+    });
+    EXPECT_EQ(rows()[2], (std::vector<std::string>{"C", numberSelect, "", "[1,2.5]", "changed", notAllowNull}));
+
+    DialogScript script;
+    script.answerWith([](wxDialog* dialog) {
+        auto* definition = static_cast<dlg_uniqueAttribute*>(dialog);
+        const Shown shown = shownIn(definition);
+        EXPECT_EQ(shown.name, "") << "a new definition starts empty";
+        EXPECT_EQ(shown.kind, numberSelect) << "but with the kind of the one before";
+        definition->setAttributeName("D");
+        definition->setAttributeType(wxString::FromUTF8(boolean));
+        definition->setAttributeRemark("d");
+        click(dialog->FindWindow(wxID_OK));
+        return wxID_OK;
+    });
+    click(findWindow<wxBitmapButton>(m_form, wxID_ADD));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C", "D"})) << "the add is no update of the row edited";
+}
+
+TEST_F(AttributeList, ShowsARowWhileBrowsingWithoutAWayToChangeIt)
+{
+    fill(threeRows);
+    m_form->setOperationStatus(OS_BROWSE);
+    const Rows before = rows();
+    Shown shown;
+    selectRow(m_list, 1);
+    DialogScript script;
+    script.answerWith([&](wxDialog* dialog) {
+        shown = shownIn(static_cast<dlg_uniqueAttribute*>(dialog));
+        dialog->Close();
+        return wxID_CANCEL;
+    });
+    wxDataViewEvent activated(wxEVT_DATAVIEW_ITEM_ACTIVATED, m_list, m_list->RowToItem(1));
+    m_list->ProcessWindowEvent(activated);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(shown, (Shown{"B", textSelect, "", {"x"}, "", allowNull, false}));
+    EXPECT_EQ(rows(), before);
+}
+
+TEST_F(AttributeList, ShowsCandidatesThatDoNotFitTheKindAsAFaultAndNoDialog)
+{
+    fill(R"([{"name":"N","type":2,"candidate_item":[1,"a"]},{"name":"T","type":8,"candidate_item":[1]}])");
+    for (int row : {0, 1})
+    {
+        selectRow(m_list, row);
+        LogCapture log(prefixCreatorLogger());
+        DialogScript script;
+        script.answerMessage(wxID_OK);
+        click(m_edit);
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].text.rfind("Type error:", 0), 0u);
+        auto* dialog = findWindow<dlg_uniqueAttribute>(m_form);
+        EXPECT_EQ(shownIn(dialog).name, "") << "the dialog is emptied";
+        EXPECT_TRUE(shownIn(dialog).candidates.empty());
+        EXPECT_FALSE(dialog->IsFrozen());
     }
 }
