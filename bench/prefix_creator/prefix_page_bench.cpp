@@ -224,6 +224,19 @@ void BM_StoreTakenOver(benchmark::State& state)
 }
 BENCHMARK(BM_StoreTakenOver)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// For comparison: the same rows appended to the shown list one by one.
+void BM_RowsAppendedOneByOne(benchmark::State& state)
+{
+    auto* list = findWindow<wxDataViewListCtrl>(catalogue().page, 20);
+    for (auto _ : state)
+    {
+        list->DeleteAllItems();
+        makeListRows([list](const wxVector<wxVariant>& row) { list->AppendItem(row); });
+    }
+    Catalogue::waitForIdleWork();
+}
+BENCHMARK(BM_RowsAppendedOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One reload of the shown page, its 10,000 rows replaced by 10,000 read afresh.
 void BM_ReloadDataIntoList(benchmark::State& state)
 {
