@@ -188,7 +188,7 @@ wxString kx_prefixCreator::cellText(int row, unsigned column) const
 
 void kx_prefixCreator::reloadDataIntoList()
 {
-    dvl_prefixList->DeleteAllItems();
+    clearPrefixList();
     // The cleared list sends no selection change: a row of the database read
     // before must not stay in the form.
     if (m_operationStatus == OS_BROWSE)
@@ -211,8 +211,9 @@ void kx_prefixCreator::reloadDataIntoList()
             showReadFailure(this);
             return;
         }
-        // The rows go into a store of their own that the list takes over
-        // once: the list then lays its rows out once, not once per row.
+        // The rows go into a store of their own that the emptied list then
+        // takes over at once: told of each row on its own, the list takes
+        // several times as long.
         auto* store = new wxDataViewListStore;
         for (unsigned c = 0; c < COLUMN_COUNT; ++c)
             store->AppendColumn("string");
@@ -350,7 +351,7 @@ void kx_prefixCreator::onClick_btn_delete(wxCommandEvent&)
         return;
     if (!deletePrefix(cellText(row, PREFIX).utf8_string()))
         return;
-    dvl_prefixList->DeleteAllItems();
+    clearPrefixList();
     showForm(false, false);
     reloadDataIntoList();
 }

@@ -83,7 +83,8 @@ char kindIdOf(const json& id)
     if (id.is_number_integer())
         return static_cast<char>(static_cast<std::uint64_t>(id.get<std::int64_t>()) & 0xFFu);
     const double value = id.get<double>();  // raises the type error for a non-number
-    if (!(value > -9.2e18 && value < 9.2e18))
+    constexpr double int64Range = 9.2e18;
+    if (!(value > -int64Range && value < int64Range))
         throw json::type_error::create(302, "kind id out of range: " + id.dump(), &id);
     return static_cast<char>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) & 0xFFu);
 }
@@ -106,7 +107,6 @@ wxVector<wxVariant> variantsOf(const kx_attributeJson::Row& row)
         values.push_back(wxVariant(cell));
     return values;
 }
-
 } // namespace
 
 // clang-format off
