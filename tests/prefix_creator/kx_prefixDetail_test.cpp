@@ -35,22 +35,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 namespace
 {
-using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-Connection secondConnection(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    return Connection(db, sqlite3_close);
-}
-
-void execute(sqlite3* db, const std::string& sql)
-{
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-}
-
 const long hint = wxOK | wxICON_EXCLAMATION | wxCENTRE;
 const long error = wxOK | wxICON_ERROR | wxCENTRE;
 

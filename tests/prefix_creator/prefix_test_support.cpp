@@ -83,3 +83,17 @@ void expectBox(const ShownDialog& box, const wxString& message, const wxString& 
     EXPECT_EQ(box.caption, caption);
     EXPECT_EQ(box.style, style) << "for " << message.utf8_str();
 }
+
+Connection secondConnection(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    return Connection(db, sqlite3_close);
+}
+
+void execute(sqlite3* db, const std::string& sql)
+{
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+}

@@ -2,8 +2,10 @@
 
 #include "dialog_script.h"
 
+#include <sqlite3.h>
 #include <wx/window.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,3 +40,9 @@ std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list);
 std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned column);
 
 void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style);
+
+// A connection of its own to the database file, as another program would hold it.
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+Connection secondConnection(const std::string& path);
+// Runs `sql` on the connection; a failure fails the test.
+void execute(sqlite3* db, const std::string& sql);

@@ -33,15 +33,6 @@ using Rows = std::vector<std::vector<std::string>>;
 
 namespace
 {
-using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
-
-Connection readerOf(const std::string& path)
-{
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    return Connection(db, sqlite3_close);
-}
-
 void choose(wxComboBox* combo, const wxString& text)
 {
     const int index = combo->FindString(text, true);
@@ -180,7 +171,7 @@ TEST_F(PrefixWalk, MakesSavesCopiesEditsPreviewsAndDeletesAMaterialPrefix)
         R"("remark":"外形尺寸","type":16,"value":null},)"
         R"({"allow_null":false,"candidate_item":[5,12],"multi_value":false,"name":"长度","regular_expression":null,)"
         R"("remark":"长度档位","type":2,"value":null}])";
-    const Connection reader = readerOf(path);
+    const Connection reader = secondConnection(path);
     const std::string stored = "select prefix, name, template, remark, sample, unique_attribute from tbl_mat_prefix "
                                "order by log_time";
     EXPECT_EQ(rowsOf(stored, reader.get()), (Rows{{"WK01", "紧固件", "P", "螺钉与螺母", "M3", attributes}}));
@@ -205,10 +196,7 @@ TEST_F(PrefixWalk, MakesSavesCopiesEditsPreviewsAndDeletesAMaterialPrefix)
 
     // An edit is a second version, listed instead of the first (which is
     // dated back so that the two do not share a second).
-    char* error = nullptr;
-    ASSERT_EQ(sqlite3_exec(reader.get(), "update tbl_mat_prefix set log_time = datetime(log_time, '-1 minute')",
-                           nullptr, nullptr, &error),
-              SQLITE_OK);
+    execute(reader.get(), "update tbl_mat_prefix set log_time = datetime(log_time, '-1 minute')");
     selectListed("WK01");
     click(pageButton(wxID_EDIT));
     field(L"备注")->SetValue(wxS("螺钉、螺母与垫圈"));
