@@ -15,7 +15,8 @@ namespace
 std::optional<std::string> valueText(const json& value)
 {
     if (value.is_boolean())
-        return std::string(value.get<bool>() ? partUniqueAttribute::m_true_string : partUniqueAttribute::m_false_string);
+        return std::string(value.get<bool>() ? partUniqueAttribute::m_true_string
+                                             : partUniqueAttribute::m_false_string);
     if (value.is_number())
         return kx_numberText::general(value.get<double>()).utf8_string();
     if (value.is_string())

@@ -107,7 +107,8 @@ dlg_uniqueAttribute::dlg_uniqueAttribute(wxWindow* parent, int id, const wxStrin
     m_gridSizer->Add(txt_attributeRemark, 0, wxEXPAND | wxRIGHT, 5);
 
     m_gridSizer->Add(label("候选项"), 0, wxALIGN_RIGHT | wxLEFT, 5);
-    btn_add_candidateItem = new wxBitmapButton(this, ID_BTN_ADD_CANDIDATE, wxResource::loadSvgBaseHeight("YTEU006", 32));
+    btn_add_candidateItem =
+        new wxBitmapButton(this, ID_BTN_ADD_CANDIDATE, wxResource::loadSvgBaseHeight("YTEU006", 32));
     btn_add_candidateItem->SetToolTip(wxS("添加一个候选项"));
     btn_delete_candidateItem =
         new wxBitmapButton(this, ID_BTN_DELETE_CANDIDATE, wxResource::loadSvgBaseHeight("YTEU003", 32));
@@ -268,8 +269,8 @@ void dlg_uniqueAttribute::removeCandidatesThatAreNoNumbers()
 
 void dlg_uniqueAttribute::onClick_btn_add_candidateItem(wxCommandEvent&)
 {
-    wxTextEntryDialog entry(this, wxS("请输入候选值，如果选择的类型是数字选择型，你必须输入一个数字"), wxS("输入条目内容"),
-                            wxString(), wxOK | wxCANCEL | wxCENTRE);
+    wxTextEntryDialog entry(this, wxS("请输入候选值，如果选择的类型是数字选择型，你必须输入一个数字"),
+                            wxS("输入条目内容"), wxString(), wxOK | wxCANCEL | wxCENTRE);
     if (entry.ShowModal() != wxID_OK)
         return;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "prefix_creator_export.h"
 #include "kx_uniqueAttribute.h"
+#include "prefix_creator_export.h"
 #include "tp_partType.h"
 
 #include <wx/arrstr.h>

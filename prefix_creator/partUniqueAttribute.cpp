@@ -114,7 +114,8 @@ void partUniqueAttribute::readDefinition(const json& definition)
 {
     m_name = textOf(kx_storedJson::member(definition, keys::m_key_name));
     m_type = kx_attributeReading::kind(kx_storedJson::member(definition, keys::m_key_type));
-    if (const json& expression = kx_storedJson::member(definition, keys::m_key_regularExpression); !expression.is_null())
+    if (const json& expression = kx_storedJson::member(definition, keys::m_key_regularExpression);
+        !expression.is_null())
         m_regularExpression = textOf(expression);
     m_multiValue = kx_storedJson::member(definition, keys::m_key_multiValue).get<bool>();
     if (const json& candidates = kx_storedJson::member(definition, keys::m_key_candidateItem); !candidates.is_null())
@@ -217,11 +218,11 @@ bool partUniqueAttribute::validityCheck()
 
     const wxString value = txt_value->GetValue();
     const wxString lower = value.Lower();
-    const bool invalid =
-        (value.empty() && !m_allowNull) ||
-        (m_type == UA_BOOLEAN && lower != m_true_string && lower != m_false_string) ||
-        (isNumberKind(m_type) && !kx_attributeReading::number(value)) ||
-        ((m_type == UA_NUMBER_SELECT || m_type == UA_TEXT_SELECT) && m_candidateItems.Index(value, true) == wxNOT_FOUND);
+    const bool choice = m_type == UA_NUMBER_SELECT || m_type == UA_TEXT_SELECT;
+    const bool invalid = (value.empty() && !m_allowNull) ||
+                         (m_type == UA_BOOLEAN && lower != m_true_string && lower != m_false_string) ||
+                         (isNumberKind(m_type) && !kx_attributeReading::number(value)) ||
+                         (choice && m_candidateItems.Index(value, true) == wxNOT_FOUND);
 
     txt_value->SetBackgroundColour(invalid ? wxColour(255, 216, 216) : wxColour(255, 255, 255));
     txt_value->Refresh();
@@ -233,14 +234,10 @@ json partUniqueAttribute::genJson() const
 {
     const wxString text = txt_value ? txt_value->GetValue() : wxString();
     json value = nullptr;
-    if (text.empty() || !hasValueField(m_type))
-        value = nullptr;
-    else if (isNumberKind(m_type))
-        value = numberOf(text);
-    else if (m_type == UA_BOOLEAN)
-        value = text == m_true_string;
-    else
-        value = text.utf8_string();
+    if (!text.empty())
+        value = isNumberKind(m_type)    ? numberOf(text)
+                : m_type == UA_BOOLEAN ? json(text == m_true_string)
+                                       : json(text.utf8_string());
 
     // Both number kinds write their candidates as numbers, which is what
     // reading a definition asks of them.

@@ -132,7 +132,8 @@ TEST_F(PreviewDialog, StoredTextThatCannotBeReadIsReportedLoggedAndLeavesTheDial
         {"huge type",
          R"([{"name":"A","type":4294967296,"regular_expression":null,"multi_value":false,"candidate_item":null,)"
          R"("remark":"","allow_null":false,"value":null}])",
-         "读取特有属性时发生类型错误", "Type error:[json.exception.type_error.302] type must be a 32-bit number, but is 4294967296"},
+         "读取特有属性时发生类型错误",
+         "Type error:[json.exception.type_error.302] type must be a 32-bit number, but is 4294967296"},
         {"number beyond a double", "[1e999]", "解析或读取特有属性时发生未知错误",
          "Standard exception:[json.exception.out_of_range.406] number overflow parsing '1e999'"},
     };

@@ -1,5 +1,6 @@
 #include "dlg_uniqueAttribute.h"
 #include "dialog_script.h"
+#include "event.h"
 #include "kx_uniqueAttribute.h"
 #include "window_probe.h"
 
@@ -132,6 +133,14 @@ public:
     dlg_uniqueAttribute* m_dialog = nullptr;
     std::vector<Received> m_received;
 };
+
+TEST(DefinitionDialogEvents, ThreeOwnTypesMadeInOrderWhenTheLibraryLoads)
+{
+    EXPECT_LT(EVENT_NEW_UNIQUE_ATTRIBUTE, EVENT_UPDATE_UNIQUE_ATTRIBUTE);
+    EXPECT_LT(EVENT_UPDATE_UNIQUE_ATTRIBUTE, EVENT_QUIT_EDIT_UNIQUE_ATTRIBUTE);
+    EXPECT_GT(EVENT_NEW_UNIQUE_ATTRIBUTE, EVENT_DELETE_STEP) << "made after the shared library's own types";
+    EXPECT_LT(EVENT_QUIT_EDIT_UNIQUE_ATTRIBUTE, wxNewEventType()) << "made before anything runs";
+}
 
 TEST_F(DefinitionDialog, IsBuiltWithItsControlsEmptyAndOnlyTheDeleteButtonAndExpressionDisabled)
 {

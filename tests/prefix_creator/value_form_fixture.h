@@ -14,14 +14,13 @@
 #include <string>
 #include <vector>
 
-// A value form in a shown window, filled from stored definitions.
 inline constexpr int ID_SHOW_CANDIDATES = 5102;
 inline const wxColour kPink(255, 216, 216);
 inline const wxColour kWhite(255, 255, 255);
 
 // One stored definition with every key present.
-inline nlohmann::json definition(int type, nlohmann::json candidates = nullptr, nlohmann::json value = nullptr, bool allowNull = false,
-                const std::string& name = "A")
+inline nlohmann::json definition(int type, nlohmann::json candidates = nullptr, nlohmann::json value = nullptr,
+                                 bool allowNull = false, const std::string& name = "A")
 {
     return {{"allow_null", allowNull}, {"candidate_item", std::move(candidates)}, {"multi_value", false},
             {"name", name},            {"regular_expression", nullptr},          {"remark", "R"},
@@ -37,6 +36,7 @@ inline std::string textOf(std::initializer_list<nlohmann::json> definitions)
     return all.dump();
 }
 
+// A value form in a shown window, filled from stored definitions.
 class ValueForm : public ResourceTest
 {
 public:
