@@ -24,7 +24,6 @@
 
 #include <functional>
 #include <memory>
-#include <regex>
 #include <tuple>
 
 using nlohmann::json;
@@ -300,11 +299,12 @@ TEST_F(AttributeList, ShowsAndLogsAStoredTextItCannotReadWhenItFillsThePrefix)
     {
         const char* text;
         const char* message;
-        std::regex line;
+        std::string lineStart;
+        std::string lineEnd;
     } cases[] = {
-        {R"([{"a")", "特有属性解析错误", std::regex(R"(Parse error:\[json\.exception\.parse_error\.101\].*\.Error at position:6)")},
-        {R"([{"name":5}])", "读取特有属性时发生类型错误", std::regex(R"(Type error:\[json\.exception\.type_error\.302\].*)")},
-        {R"([{"type":1e999}])", "解析或读取特有属性时发生未知错误", std::regex(R"(Standard exception:.*out_of_range.*)")},
+        {R"([{"a")", "特有属性解析错误", "Parse error:[json.exception.parse_error.101] ", ".Error at position:6"},
+        {R"([{"name":5}])", "读取特有属性时发生类型错误", "Type error:[json.exception.type_error.302] ", ""},
+        {R"([{"type":1e999}])", "解析或读取特有属性时发生未知错误", "Standard exception:[json.exception.out_of_range.406] ", ""},
     };
     for (const auto& c : cases)
     {
@@ -318,7 +318,9 @@ TEST_F(AttributeList, ShowsAndLogsAStoredTextItCannotReadWhenItFillsThePrefix)
         expectBox(script.only(), wxString::FromUTF8(c.message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
         ASSERT_EQ(log.lines().size(), 1u) << c.text;
         EXPECT_EQ(log.lines()[0].level, spdlog::level::err);
-        EXPECT_TRUE(std::regex_match(log.lines()[0].text, c.line)) << log.lines()[0].text;
+        const std::string line = log.lines()[0].text;
+        EXPECT_EQ(line.rfind(c.lineStart, 0), 0u) << line;
+        EXPECT_EQ(line.size() - line.rfind(c.lineEnd), c.lineEnd.size()) << line;
         EXPECT_EQ(m_form->getPrefix(), "P1") << "the other fields are shown";
     }
 }
