@@ -26,3 +26,16 @@ function(zenna_add_editor target base_name logger)
         PRIVATE spdlog::spdlog_header_only fmt::fmt
     )
 endfunction()
+
+# zenna_embed_text(OUTPUT INPUT NAME): a header at OUTPUT that holds the text
+# file INPUT as the string constant NAME, regenerated when INPUT changes.
+function(zenna_embed_text output input name)
+    add_custom_command(
+        OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -DINPUT=${input} -DOUTPUT=${output} -DNAME=${name}
+            -P ${ZENNA_CMAKE_DIR}/embed_text.cmake
+        DEPENDS ${input} ${ZENNA_CMAKE_DIR}/embed_text.cmake
+        COMMENT "Embedding ${input}"
+        VERBATIM
+    )
+endfunction()

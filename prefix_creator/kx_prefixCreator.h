@@ -5,19 +5,85 @@
 
 #include <wx/panel.h>
 
-// The editor page of the numbering prefixes of one catalogue. The page's
-// list and form are not built yet: it is an empty panel, and its operations
-// leave it as it is.
+class dlg_show_uniqueAttribute;
+class kx_prefixDetail;
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxDataViewColumn;
+class wxDataViewEvent;
+class wxDataViewListCtrl;
+class wxSplitterWindow;
+class wxStdDialogButtonSizer;
+
+// The editor page of the numbering prefixes of one catalogue: the list of
+// the newest version of every prefix, a toolbar to make, copy, edit and
+// delete prefixes, and the detail form with its save and abort buttons.
+// Every save stores a new version; a delete removes every version.
 class PREFIX_CREATOR_EXPORT kx_prefixCreator : public wxPanel
 {
 public:
-    kx_prefixCreator(wxWindow* parent, tp_partType partType, wxWindowID id, const wxPoint& pos, const wxSize& size,
+    kx_prefixCreator(wxWindow* parent, tp_partType partType, int id, const wxPoint& pos, const wxSize& size,
                      long style, const wxString& name);
+    ~kx_prefixCreator() override;
 
+    // Refills the list from the held database, then the form's kind choices.
     void reloadDataIntoList();
     void clearTemplateCtrl();
     void fillTemplateCtrl();
+    void clearPrefixList();
+    // Shows a list row in the form; false when its stored attributes cannot
+    // be read (the fault has been shown, the form holds what was read).
+    bool fillItemToFromArea(unsigned long long row);
 
 private:
+    void onClick_btn_new(wxCommandEvent& event);
+    void onClick_btn_copy(wxCommandEvent& event);
+    void onClick_btn_edit(wxCommandEvent& event);
+    void onClick_btn_delete(wxCommandEvent& event);
+    void onClick_btn_save(wxCommandEvent& event);
+    void onClick_btn_abort(wxCommandEvent& event);
+    void onSelected_dvl_prefixList(wxDataViewEvent& event);
+    void onDoubleClick_dvl_prefixList(wxDataViewEvent& event);
+
+    void createToolbar();
+    void createList();
+    void createDetailPanel(int border);
+    void openSelectedEntry(tp_operationStatus status);
+    void enableToolbar(bool newButton, bool others);
+    void showForm(bool form, bool buttonRow);
+    void browseNothing();
+    // Whether the user wants `prefix` saved although listed rows hold it.
+    bool confirmListedPrefix(const wxString& prefix) const;
+    bool deletePrefix(const std::string& prefix);
+    wxString cellText(int row, unsigned column) const;
+
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxPanel* pnl_toolbar = nullptr;
+    wxBitmapButton* btn_new = nullptr;
+    wxBitmapButton* btn_copy = nullptr;
+    wxBitmapButton* btn_edit = nullptr;
+    wxBitmapButton* btn_delete = nullptr;
+    wxSplitterWindow* spl_main = nullptr;
+    wxDataViewListCtrl* dvl_prefixList = nullptr;
+    wxDataViewColumn* col_prefix = nullptr;
+    wxDataViewColumn* col_name = nullptr;
+    wxDataViewColumn* col_template = nullptr;
+    wxDataViewColumn* col_remark = nullptr;
+    wxDataViewColumn* col_sample = nullptr;
+    wxDataViewColumn* col_uniqueAttribute = nullptr;
+    wxPanel* pnl_detail = nullptr;
+    wxBoxSizer* m_detailSizer = nullptr;
+    kx_prefixDetail* m_detailForm = nullptr;
+    wxStdDialogButtonSizer* m_buttonSizer = nullptr;
+    wxButton* btn_save = nullptr;
+    wxButton* btn_abort = nullptr;
+    dlg_show_uniqueAttribute* dlg_preview = nullptr;
     tp_partType m_partType;
+    tp_operationStatus m_operationStatus = OS_BROWSE;
+    // The prefix of the row opened for editing: saving it under another
+    // listed prefix asks before that prefix gets a new version.
+    wxString m_editedPrefix;
+
+    wxDECLARE_EVENT_TABLE();
 };

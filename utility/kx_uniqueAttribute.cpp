@@ -1,15 +1,10 @@
 #include "kx_uniqueAttribute.h"
 
+#include "kx_attributeReading.h"
 #include "kx_lookup.h"
 #include "kx_parseJson.h"
 
 #include <nlohmann/json.hpp>
-
-#include <cerrno>
-#include <clocale>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
 
 using nlohmann::json;
 
@@ -31,40 +26,11 @@ bool isTextKind(tp_unique_attribute_type type)
     return type == UA_TEXT_SELECT || type == UA_TEXT_INPUT;
 }
 
-// A candidate counts as a number when the editors' own check (the C library's
-// reading: leading blanks, a sign or hexadecimal allowed, nothing after it)
-// accepts it; the reading is done in the "C" locale so that "2.5" is 2.5
-// whatever locale the process runs in.
-locale_t numberLocale()
-{
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
-}
-
-json numberOf(const wxString& candidate)
-{
-    const std::string text = candidate.utf8_string();
-    const char* const first = text.c_str();
-    char* end = nullptr;
-
-    errno = 0;
-    const long whole = strtol_l(first, &end, 10, numberLocale());
-    if (end != first && *end == '\0' && errno == 0 && whole >= std::numeric_limits<std::int32_t>::min() &&
-        whole <= std::numeric_limits<std::int32_t>::max())
-        return static_cast<std::int32_t>(whole);
-
-    errno = 0;
-    const double value = strtod_l(first, &end, numberLocale());
-    if (end != first && *end == '\0' && errno == 0 && std::isfinite(value))
-        return value;
-    return 0.0;
-}
-
 json numbersOf(const wxArrayString& candidates)
 {
     json numbers = json::array();
     for (const wxString& candidate : candidates)
-        numbers.push_back(numberOf(candidate));
+        numbers.push_back(kx_attributeReading::jsonNumber(candidate));
     return numbers;
 }
 
@@ -92,23 +58,6 @@ wxString optionalText(json& document, const char* key)
 {
     const json& node = document[key];
     return node.is_null() ? wxString() : wxString::FromUTF8(node.get<std::string>());
-}
-
-// The kind is not checked against the five, but it must fit the enumeration:
-// converting a number beyond 32 bits would be undefined.
-tp_unique_attribute_type typeOf(const json& node)
-{
-    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr double highest = std::numeric_limits<std::int32_t>::max();
-    const bool fits = node.is_number_float()      ? node.get<double>() >= lowest && node.get<double>() <= highest
-                      : node.is_number_unsigned() ? node.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
-                      : node.is_number_integer()
-                          ? node.get<std::int64_t>() >= static_cast<std::int64_t>(lowest) &&
-                                node.get<std::int64_t>() <= static_cast<std::int64_t>(highest)
-                          : true;
-    if (!fits)
-        throw json::type_error::create(302, "type must be a 32-bit number, but is " + node.dump(), &node);
-    return static_cast<tp_unique_attribute_type>(node.get<std::int32_t>());
 }
 } // namespace
 
@@ -175,7 +124,7 @@ kx_uniqueAttribute kx_uniqueAttribute::toObject(const std::string& text)
     json document = kx_parseJson(text);
     kx_uniqueAttribute attribute;
     attribute.m_name = wxString::FromUTF8(document["name"].get<std::string>());
-    attribute.m_type = typeOf(document["type"]);
+    attribute.m_type = kx_attributeReading::kind(document["type"]);
     attribute.m_multiValue = document["multi_value"].get<bool>();
     attribute.m_regularExpression = optionalText(document, "regular_expression");
     for (const json& candidate : document["candidate_item"])

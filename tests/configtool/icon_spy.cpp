@@ -2,6 +2,8 @@
 // loadSvgBaseHeightFromMem; the window tests are linked with --wrap for it
 // (see CMakeLists.txt beside this file), so that call reaches the wrapper
 // below, which runs the real one as __real_<linker name> unless told to fail.
+// The editor libraries render from memory too; their calls reach the wrapper
+// through the program's exported symbol, hence its default visibility.
 #include "icon_spy.h"
 
 #include <wx/bitmap.h>
@@ -28,7 +30,7 @@ FailedIconRendering::~FailedIconRendering()
 #define WATCH_RENDERING(name) WATCH_RENDERING_NAMED(name)
 #define WATCH_RENDERING_NAMED(name)                                                                                 \
     extern "C" wxBitmap __real_##name(const std::string& svg, int height);                                          \
-    extern "C" wxBitmap __wrap_##name(const std::string& svg, int height)                                           \
+    extern "C" __attribute__((visibility("default"))) wxBitmap __wrap_##name(const std::string& svg, int height)    \
     {                                                                                                               \
         return height == failingHeight ? wxBitmap() : __real_##name(svg, height);                                   \
     }

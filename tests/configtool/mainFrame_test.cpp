@@ -302,20 +302,23 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
     writeFile(path, "no database, only text\n");
     DialogScript script;
     script.answerFile(wxString::FromUTF8(path));
-    for (int box = 0; box < 3; ++box)
+    // The pages report what they cannot read, in the order they are
+    // reloaded: the hidden template page once per kind list, then each
+    // prefix page once.
+    const wxString readFailures[] = {wxS("读取物料模板信息失败"), wxS("读取文档模板信息失败"), wxS("读取供应商模板信息失败"),
+                                     wxS("读取编码信息失败"),     wxS("读取编码信息失败"),     wxS("读取编码信息失败")};
+    for (size_t box = 0; box < std::size(readFailures); ++box)
         script.answerMessage(wxID_OK);
     click(wxID_OPEN);
 
-    // No failure box of the opening: only the hidden template page's three
-    // read failures, one per kind list.
-    ASSERT_EQ(script.shown().size(), 4u);
-    const wxString readFailures[] = {wxS("读取物料模板信息失败"), wxS("读取文档模板信息失败"), wxS("读取供应商模板信息失败")};
+    // No failure box of the opening itself.
+    ASSERT_EQ(script.shown().size(), 1 + std::size(readFailures));
     for (size_t i = 0; i < std::size(readFailures); ++i)
     {
         const ShownDialog& box = script.shown()[1 + i];
-        EXPECT_EQ(box.message, readFailures[i]);
-        EXPECT_EQ(box.caption, wxS("读取失败"));
-        EXPECT_EQ(box.style, wxOK | wxICON_ERROR | wxCENTRE);
+        EXPECT_EQ(box.message, readFailures[i]) << i;
+        EXPECT_EQ(box.caption, wxS("读取失败")) << i;
+        EXPECT_EQ(box.style, wxOK | wxICON_ERROR | wxCENTRE) << i;
     }
     expectThePagesShow(path);
     EXPECT_EQ(templateListSizes(), (std::vector<int>{0, 0, 0}));

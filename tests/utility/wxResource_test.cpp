@@ -48,7 +48,7 @@ protected:
 TEST_F(ResourceStore, EveryPictureRendersAtTheSizesTheWindowsAskFor)
 {
     for (const char* key : {"YTEU001", "YTEU002", "YTEU003", "YTEU004", "YTEU005", "YTEU006", "YTEU007", "YTEU008",
-                            "YTEU009", "YTEU010"})
+                            "YTEU009", "YTEU010", "YTEU012"})
     {
         const wxBitmap icon = wxResource::loadSvgBaseHeight(key, 32);
         ASSERT_TRUE(icon.IsOk()) << key;
@@ -60,7 +60,7 @@ TEST_F(ResourceStore, EveryPictureRendersAtTheSizesTheWindowsAskFor)
     ASSERT_TRUE(splash.IsOk());
     EXPECT_EQ(splash.GetWidth(), 600);
     EXPECT_GT(splash.GetWidth(), splash.GetHeight());
-    EXPECT_EQ(wxResource::getQtyImage(), 11);
+    EXPECT_EQ(wxResource::getQtyImage(), 12);
     EXPECT_TRUE(m_log.lines().empty());
 }
 

@@ -1,0 +1,90 @@
+#include "dlg_show_uniqueAttribute.h"
+
+#include "ctUniqueAttributeManager.h"
+#include "kx_storedJson.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+#include <wx/button.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+using nlohmann::json;
+
+namespace
+{
+constexpr int ID_BTN_CHECK = 5000;
+
+void reportUnreadable(const wxString& message)
+{
+    wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE);
+}
+} // namespace
+
+wxBEGIN_EVENT_TABLE(dlg_show_uniqueAttribute, wxDialog)
+    EVT_BUTTON(ID_BTN_CHECK, dlg_show_uniqueAttribute::on_btn_click)
+wxEND_EVENT_TABLE()
+
+dlg_show_uniqueAttribute::dlg_show_uniqueAttribute(wxWindow* parent, int id, const wxString& title,
+                                                   const wxPoint& pos, const wxSize& size, long style,
+                                                   const wxString& name)
+    : wxDialog(parent, id, title, pos, size, style, name)
+{
+    SetSize(FromDIP(wxSize(800, 600)));
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    const int border = FromDIP(5);
+
+    m_attributeForm = new ctUniqueAttributeManager(this, OS_NEW, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                                   wxTAB_TRAVERSAL, wxPanelNameStr);
+    sizer->Add(m_attributeForm, 1, wxEXPAND | wxALL, border);
+    btn_check = new wxButton(this, ID_BTN_CHECK, wxS("检查"));
+    sizer->Add(btn_check, 0, wxALIGN_RIGHT | wxALL, border);
+    txt_json = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                              wxTE_MULTILINE | wxTE_READONLY);
+    sizer->Add(txt_json, 1, wxEXPAND | wxALL, border);
+    SetSizer(sizer);
+}
+
+dlg_show_uniqueAttribute::~dlg_show_uniqueAttribute() = default;
+
+bool dlg_show_uniqueAttribute::setJson(const wxString& text)
+{
+    try
+    {
+        const std::string utf8 = text.utf8_string();
+        const json document = kx_storedJson::parse(utf8);
+        txt_json->SetValue(wxString::FromUTF8(document.dump(4, ' ', false, json::error_handler_t::replace)));
+        m_attributeForm->clearForm();
+        m_attributeForm->generateForm(utf8);
+        Layout();
+        return true;
+    }
+    catch (const json::parse_error& e)
+    {
+        reportUnreadable(wxS("特有属性解析错误"));
+        SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
+    }
+    catch (const json::type_error& e)
+    {
+        reportUnreadable(wxS("读取特有属性时发生类型错误"));
+        SPDLOG_ERROR("Type error:{}", e.what());
+    }
+    catch (const std::exception& e)
+    {
+        reportUnreadable(wxS("解析或读取特有属性时发生未知错误"));
+        SPDLOG_ERROR("Standard exception:{}", e.what());
+    }
+    // Neither the previous prefix's text nor a part of this one stays.
+    txt_json->Clear();
+    m_attributeForm->clearForm();
+    return false;
+}
+
+void dlg_show_uniqueAttribute::on_btn_click(wxCommandEvent&)
+{
+    if (m_attributeForm->validityCheck())
+        wxMessageBox(wxS("数据有效性检查通过"), wxS("有效性检查"), wxOK | wxICON_INFORMATION | wxCENTRE);
+    else
+        wxMessageBox(wxS("数据有效性检查未通过，请重试"), wxS("有效性检查"), wxOK | wxICON_ERROR | wxCENTRE);
+}

@@ -1,0 +1,51 @@
+#include "kx_prefixMessages.h"
+
+#include <nlohmann/json.hpp>
+#include <spdlog/spdlog.h>
+#include <wx/msgdlg.h>
+
+#include <exception>
+
+void showErrorBox(const wxString& message, const wxString& caption, wxWindow* parent)
+{
+    wxMessageBox(message, caption, wxOK | wxICON_ERROR | wxCENTRE, parent);
+}
+
+void showHintBox(const wxString& message, const wxString& caption, wxWindow* parent)
+{
+    wxMessageBox(message, caption, wxOK | wxICON_EXCLAMATION | wxCENTRE, parent);
+}
+
+bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent)
+{
+    return wxMessageBox(message, caption, wxYES_NO | wxICON_EXCLAMATION | wxCENTRE, parent) == wxYES;
+}
+
+bool readReportingFaults(const std::function<void()>& read)
+{
+    const wxString caption = wxS("解析错误");
+    // Asked for without an icon, as the preview asks for the same boxes; the
+    // toolkit then gives them its information icon.
+    const long style = wxOK | wxCENTRE;
+    try
+    {
+        read();
+        return true;
+    }
+    catch (const nlohmann::json::parse_error& e)
+    {
+        SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
+        wxMessageBox(wxS("特有属性解析错误"), caption, style);
+    }
+    catch (const nlohmann::json::type_error& e)
+    {
+        SPDLOG_ERROR("Type error:{}", e.what());
+        wxMessageBox(wxS("读取特有属性时发生类型错误"), caption, style);
+    }
+    catch (const std::exception& e)
+    {
+        SPDLOG_ERROR("Standard exception:{}", e.what());
+        wxMessageBox(wxS("解析或读取特有属性时发生未知错误"), caption, style);
+    }
+    return false;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "prefix_creator_export.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <string>
+
+// Reading the unique-attribute JSON stored with a prefix, which may have
+// been written by anything: no fault of it may end the program.
+class PREFIX_CREATOR_EXPORT kx_storedJson
+{
+public:
+    // Deeper documents are refused: printing and copying them recurse.
+    static constexpr std::size_t m_maxDepth = 32;
+
+    // Parses the UTF-8 text strictly. Malformed text, and nesting deeper than
+    // m_maxDepth, raise the JSON library's parse error; a number beyond a
+    // double raises its out-of-range error.
+    static nlohmann::json parse(const std::string& text);
+
+    // The member `key` of an attribute object. An element that is no object,
+    // or lacks the member, raises the JSON library's type error naming it.
+    static const nlohmann::json& member(const nlohmann::json& object, const std::string& key);
+};

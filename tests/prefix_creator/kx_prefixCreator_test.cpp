@@ -1,0 +1,683 @@
+// The prefix page: its states, its list and what saving and deleting do to
+// the database held.
+#include "dialog_script.h"
+#include "dlg_show_uniqueAttribute.h"
+#include "kx_prefixCreator.h"
+#include "kx_prefixDetail.h"
+#include "kx_sqlPool.h"
+#include "kx_sqlite.h"
+#include "log_capture.h"
+#include "prefix_creator_log.h"
+#include "prefix_test_support.h"
+#include "query_rows.h"
+#include "temp_dir.h"
+#include "wxResource.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/dataview.h>
+#include <wx/frame.h>
+#include <wx/splitter.h>
+#include <wx/textctrl.h>
+
+#include <memory>
+
+using spdlog::level::critical;
+using spdlog::level::err;
+using Rows = std::vector<std::vector<std::string>>;
+using Names = std::vector<std::string>;
+
+namespace
+{
+const long question = wxYES_NO | wxICON_EXCLAMATION | wxCENTRE;
+const long error = wxOK | wxICON_ERROR | wxCENTRE;
+
+// Stored versions: (prefix, name, letter, remark, sample, attributes, time).
+const char* const fixtureRows =
+    "insert into tbl_mat_prefix(prefix, name, template, remark, sample, unique_attribute, log_time) values"
+    "('A1', '甲', 'S', 'old', 's', '', '2024-01-01 00:00:00'),"
+    "('A1', '甲', 'E', 'r', 's', '[{\"name\":\"L\",\"type\":4}]', '2024-01-02 00:00:00'),"
+    "('B2', '乙', 'Q', NULL, 's', NULL, '2024-01-01 00:00:00'),"
+    "('C3', '丙', '', 'r', 's', '', '2024-01-01 00:00:00')";
+
+class PrefixPage : public FileTest
+{
+protected:
+    void SetUp() override
+    {
+        FileTest::SetUp();
+        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
+        m_path = file("prefix.db");
+        ASSERT_TRUE(kx_sqlite::createNewSqlite(m_path));
+        execute(kx_sqlite::getDatabase(), fixtureRows);
+        makePage(MATERIAL);
+    }
+
+    void TearDown() override
+    {
+        m_frame.reset();
+        kx_sqlite::m_sqlite.reset();
+        FileTest::TearDown();
+    }
+
+    void makePage(tp_partType partType)
+    {
+        m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "page", wxDefaultPosition, wxSize(1200, 800));
+        m_page = new kx_prefixCreator(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxTAB_TRAVERSAL, wxPanelNameStr);
+        m_frame->Show();
+        m_new = findWindow<wxBitmapButton>(m_page, wxID_NEW);
+        m_copy = findWindow<wxBitmapButton>(m_page, wxID_COPY);
+        m_edit = findWindow<wxBitmapButton>(m_page, wxID_EDIT);
+        m_delete = findWindow<wxBitmapButton>(m_page, 10);
+        m_save = findWindow<wxButton>(m_page, wxID_SAVE);
+        m_abort = findWindow<wxButton>(m_page, wxID_NO);
+        m_list = findWindow<wxDataViewListCtrl>(m_page, 20);
+        m_form = findWindow<kx_prefixDetail>(m_page);
+        ASSERT_TRUE(m_new && m_copy && m_edit && m_delete && m_save && m_abort && m_list && m_form);
+        m_prefix = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("编码前缀")));
+        m_name = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("编码名称")));
+        m_kind = dynamic_cast<wxComboBox*>(fieldBeside(m_form, wxS("模板")));
+        m_remark = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("备注")));
+        m_sample = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("示例")));
+        ASSERT_TRUE(m_prefix && m_name && m_kind && m_remark && m_sample);
+    }
+
+    Names listed() const { return cellsInColumn(m_list, 0); }
+    int rowOf(const std::string& prefix) const
+    {
+        const Names names = listed();
+        const auto found = std::find(names.begin(), names.end(), prefix);
+        return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+    }
+    void select(const std::string& prefix) { selectRow(m_list, rowOf(prefix)); }
+
+    // The enabled state of new, copy, edit and delete.
+    std::vector<bool> toolbar() const
+    {
+        return {m_new->IsEnabled(), m_copy->IsEnabled(), m_edit->IsEnabled(), m_delete->IsEnabled()};
+    }
+
+    void expectBrowsing(std::vector<bool> buttons, bool formShown) const
+    {
+        EXPECT_EQ(toolbar(), buttons);
+        EXPECT_EQ(m_form->IsShown(), formShown);
+        EXPECT_FALSE(m_save->IsShown());
+        EXPECT_FALSE(m_abort->IsShown());
+        EXPECT_FALSE(m_prefix->IsEditable()) << "a shown row is read-only";
+    }
+
+    void expectEditing() const
+    {
+        EXPECT_EQ(toolbar(), std::vector<bool>(4, false));
+        EXPECT_TRUE(m_form->IsShown());
+        EXPECT_TRUE(m_save->IsShown());
+        EXPECT_TRUE(m_abort->IsShown());
+        EXPECT_TRUE(m_prefix->IsEditable());
+        EXPECT_FALSE(findWindow<wxBitmapButton>(m_form, wxID_EDIT)->IsEnabled());
+        EXPECT_FALSE(findWindow<wxBitmapButton>(m_form, wxID_DELETE)->IsEnabled());
+    }
+
+    void fillNewEntry(const wxString& prefix)
+    {
+        m_prefix->SetValue(prefix);
+        m_name->SetValue(wxS("新"));
+        m_kind->SetSelection(m_kind->FindString(wxS("组装件")));
+        m_remark->SetValue("r");
+        m_sample->SetValue("s");
+    }
+
+    Rows stored(const std::string& prefix) const
+    {
+        return rowsOf("select name, template, remark from tbl_mat_prefix where prefix = '" + prefix +
+                      "' order by log_time");
+    }
+
+    std::string m_path;
+    std::unique_ptr<wxFrame> m_frame;
+    kx_prefixCreator* m_page = nullptr;
+    wxBitmapButton* m_new = nullptr;
+    wxBitmapButton* m_copy = nullptr;
+    wxBitmapButton* m_edit = nullptr;
+    wxBitmapButton* m_delete = nullptr;
+    wxButton* m_save = nullptr;
+    wxButton* m_abort = nullptr;
+    wxDataViewListCtrl* m_list = nullptr;
+    kx_prefixDetail* m_form = nullptr;
+    wxTextCtrl* m_prefix = nullptr;
+    wxTextCtrl* m_name = nullptr;
+    wxComboBox* m_kind = nullptr;
+    wxTextCtrl* m_remark = nullptr;
+    wxTextCtrl* m_sample = nullptr;
+};
+} // namespace
+
+TEST_F(PrefixPage, StartsWithItsToolbarAndAnEmptyListTheFormHidden)
+{
+    const struct
+    {
+        wxWindow* button;
+        const wchar_t* tooltip;
+    } buttons[] = {
+        {m_new, L"创建一个新条目"},
+        {m_copy, L"复制选中的条目到编辑区，根据已有的条目快速创建新条目"},
+        {m_edit, L"编辑选中的条目"},
+        {m_delete, L"删除选中的条目"},
+    };
+    for (const auto& b : buttons)
+    {
+        EXPECT_EQ(b.button->GetToolTipText(), b.tooltip);
+        EXPECT_EQ(static_cast<wxBitmapButton*>(b.button)->GetBitmap().GetHeight(), 32);
+    }
+    expectBrowsing({true, false, false, false}, false);
+    EXPECT_EQ(m_save->GetLabel(), wxS("保存"));
+    EXPECT_EQ(m_abort->GetLabel(), wxS("放弃"));
+    EXPECT_EQ(m_list->GetItemCount(), 0) << "nothing is read at construction";
+
+    std::vector<wxString> headers;
+    for (unsigned c = 0; c < m_list->GetColumnCount(); ++c)
+    {
+        const wxDataViewColumn* column = m_list->GetColumn(c);
+        headers.push_back(column->GetTitle());
+        EXPECT_TRUE(column->IsResizeable());
+        EXPECT_EQ(column->IsSortable(), c == 0) << c;
+    }
+    EXPECT_EQ(headers, (std::vector<wxString>{wxS("前缀"), wxS("名称"), wxS("模板"), wxS("备注"), wxS("示例"),
+                                              wxS("特有属性")}));
+
+    auto* splitter = findWindow<wxSplitterWindow>(m_page);
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->GetName(), "splitter");
+    EXPECT_EQ(splitter->GetMinimumPaneSize(), 300);
+    EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
+    EXPECT_EQ(splitter->GetWindow1(), m_list);
+
+    auto* preview = findWindow<dlg_show_uniqueAttribute>(m_page);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetTitle(), wxS("特有属性"));
+    EXPECT_FALSE(preview->IsShown());
+}
+
+TEST_F(PrefixPage, ListsTheNewestVersionOfEveryPrefixWithTheNameOfItsKind)
+{
+    m_page->reloadDataIntoList();
+    Rows rows = cellsOf(m_list);
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (Rows{{"A1", "甲", "半成品组装件", "r", "s", R"([{"name":"L","type":4}])"},
+                          {"B2", "乙", "外购件", "", "s", ""},
+                          {"C3", "丙", "外购件", "r", "s", ""}}));
+    EXPECT_EQ(m_kind->GetCount(), 5u) << "the kind choices are refilled";
+
+    const struct
+    {
+        tp_partType partType;
+        const char* table;
+        const char* letters;
+        std::vector<std::string> names;
+    } catalogues[] = {
+        {DOCUMENT, "tbl_doc_prefix", "WIY", {"PCB Layout文件", "需求规格书", "标准规范"}},
+        {SUPPLIER, "tbl_sup_prefix", "CSP", {"咨询型", "贸易型", "来料加工型"}},
+    };
+    for (const auto& catalogue : catalogues)
+    {
+        for (int i = 0; i < 3; ++i)
+            execute(kx_sqlite::getDatabase(), std::string("insert into ") + catalogue.table +
+                                                  "(prefix, name, template) values('" + std::to_string(i) +
+                                                  "', 'n', '" + catalogue.letters[i] + "')");
+        makePage(catalogue.partType);
+        m_page->reloadDataIntoList();
+        std::vector<std::pair<std::string, std::string>> kinds;
+        for (const auto& row : cellsOf(m_list))
+            kinds.emplace_back(row[0], row[2]);
+        std::sort(kinds.begin(), kinds.end());
+        EXPECT_EQ(kinds, (std::vector<std::pair<std::string, std::string>>{
+                             {"0", catalogue.names[0]}, {"1", catalogue.names[1]}, {"2", catalogue.names[2]}}))
+            << catalogue.table;
+    }
+}
+
+TEST_F(PrefixPage, AnEmptyTableGivesAnEmptyListAndStillTheKindChoices)
+{
+    execute(kx_sqlite::getDatabase(), "delete from tbl_mat_prefix");
+    m_page->reloadDataIntoList();
+    EXPECT_EQ(m_list->GetItemCount(), 0);
+    EXPECT_EQ(m_kind->GetCount(), 5u);
+
+    m_page->clearTemplateCtrl();
+    EXPECT_EQ(m_kind->GetCount(), 0u);
+    m_page->fillTemplateCtrl();
+    EXPECT_EQ(m_kind->GetCount(), 5u);
+}
+
+TEST_F(PrefixPage, ShowsASelectedRowReadOnlyWhileBrowsing)
+{
+    m_page->reloadDataIntoList();
+    select("A1");
+    expectBrowsing({true, true, true, true}, true);
+    EXPECT_EQ(m_prefix->GetValue(), "A1");
+    EXPECT_EQ(m_name->GetValue(), wxS("甲"));
+    EXPECT_EQ(m_kind->GetStringSelection(), wxS("半成品组装件"));
+    EXPECT_EQ(m_remark->GetValue(), "r");
+    EXPECT_FALSE(m_kind->IsEnabled());
+    EXPECT_EQ(cellsInColumn(findWindow<wxDataViewListCtrl>(m_form, 10), 0), Names{"L"});
+
+    select("B2");
+    EXPECT_EQ(m_prefix->GetValue(), "B2");
+    EXPECT_EQ(findWindow<wxDataViewListCtrl>(m_form, 10)->GetItemCount(), 0);
+
+    selectRow(m_list, -1);
+    expectBrowsing({true, false, false, false}, false);
+    EXPECT_TRUE(m_prefix->IsEmpty());
+}
+
+TEST_F(PrefixPage, ANewEntryIsOpenUntilItIsAbortedAfterAYes)
+{
+    m_page->reloadDataIntoList();
+    select("A1");
+    click(m_new);
+    expectEditing();
+    EXPECT_TRUE(m_prefix->IsEmpty());
+    EXPECT_EQ(findWindow<wxDataViewListCtrl>(m_form, 10)->GetItemCount(), 0);
+    EXPECT_EQ(m_kind->GetStringSelection(), wxS("半成品组装件")) << "the kind of the row shown stays chosen";
+
+    // Another row chosen meanwhile leaves the entry alone.
+    m_prefix->SetValue("N1");
+    select("B2");
+    expectEditing();
+    EXPECT_EQ(m_prefix->GetValue(), "N1");
+    selectRow(m_list, -1);
+    expectEditing();
+
+    {
+        DialogScript script;
+        script.answerMessage(wxID_NO);
+        click(m_abort);
+        expectBox(script.only(), wxS("本操作会清除表单区的数据，是否继续?"), wxS("警告"), question);
+    }
+    expectEditing();
+    EXPECT_EQ(m_prefix->GetValue(), "N1");
+    {
+        DialogScript script;
+        script.answerMessage(wxID_YES);
+        click(m_abort);
+    }
+    expectBrowsing({true, false, false, false}, false);
+    EXPECT_TRUE(m_prefix->IsEmpty());
+
+    click(m_abort);  // browsing: no question
+    expectBrowsing({true, false, false, false}, false);
+}
+
+TEST_F(PrefixPage, CopyAndEditOpenTheSelectedRowAndDoNothingWithoutOne)
+{
+    m_page->reloadDataIntoList();
+    for (wxWindow* button : {m_copy, m_edit})
+    {
+        select("A1");
+        click(button);
+        expectEditing();
+        EXPECT_EQ(m_prefix->GetValue(), "A1") << "a copy keeps the prefix too";
+        EXPECT_EQ(m_kind->GetStringSelection(), wxS("半成品组装件"));
+        EXPECT_EQ(cellsInColumn(findWindow<wxDataViewListCtrl>(m_form, 10), 0), Names{"L"});
+        DialogScript script;
+        script.answerMessage(wxID_YES);
+        click(m_abort);
+    }
+
+    // After a save every button is enabled although nothing is selected.
+    click(m_new);
+    fillNewEntry("N1");
+    click(m_save);
+    ASSERT_EQ(toolbar(), std::vector<bool>(4, true));
+    for (wxWindow* button : {m_copy, m_edit})
+    {
+        click(button);
+        expectBrowsing({true, true, true, true}, false);
+    }
+    DialogScript script;
+    script.answerMessage(wxID_YES);
+    click(m_delete);
+    EXPECT_EQ(listed().size(), 4u) << "nothing selected, nothing deleted";
+}
+
+TEST_F(PrefixPage, SavesANewPrefixAndReturnsToBrowsing)
+{
+    m_page->reloadDataIntoList();
+    click(m_new);
+    fillNewEntry("N1");
+    m_form->fillJson(R"([{"name":"A","type":32}])");
+    click(m_save);
+
+    expectBrowsing({true, true, true, true}, false);
+    EXPECT_EQ(m_list->GetSelectedItemsCount(), 0);
+    EXPECT_NE(rowOf("N1"), -1);
+    EXPECT_TRUE(m_prefix->IsEmpty()) << "the form is cleared";
+    EXPECT_EQ(rowsOf("select template, unique_attribute from tbl_mat_prefix where prefix = 'N1'"),
+              (Rows{{"M", R"([{"allow_null":false,"candidate_item":null,"multi_value":false,"name":"A",)"
+                          R"("regular_expression":null,"remark":null,"type":32,"value":null}])"}}));
+}
+
+TEST_F(PrefixPage, AsksBeforeAListedPrefixGetsANewVersion)
+{
+    m_page->reloadDataIntoList();
+    select("A1");
+    click(m_copy);
+    m_remark->SetValue("copied");
+    {
+        DialogScript script;
+        script.answerMessage(wxID_NO);
+        click(m_save);
+        expectBox(script.only(), wxS("新建的编码前缀A1已经存在，请确认是否覆盖既有前缀信息"), wxS("前缀已存在"),
+                  question);
+    }
+    expectEditing();
+    EXPECT_EQ(stored("A1").size(), 2u) << "nothing saved";
+
+    {
+        DialogScript script;
+        script.answerMessage(wxID_YES);
+        click(m_save);
+    }
+    expectBrowsing({true, true, true, true}, false);
+    EXPECT_EQ(stored("A1").back(), (std::vector<std::string>{"甲", "E", "copied"}));
+    EXPECT_EQ(cellsOf(m_list)[static_cast<size_t>(rowOf("A1"))][3], "copied") << "the newer version is listed";
+
+    // Letter case counts: "a1" is no listed prefix (the rules refuse it anyway).
+    click(m_new);
+    fillNewEntry("a1");
+    DialogScript script;
+    script.answerMessage(wxID_OK);
+    click(m_save);
+    EXPECT_EQ(script.only().caption, wxS("数据有效性校验失败"));
+}
+
+TEST_F(PrefixPage, AnEditAsksOnlyWhenItTakesAnotherListedPrefix)
+{
+    m_page->reloadDataIntoList();
+    select("A1");
+    click(m_edit);
+    m_remark->SetValue("edited");
+    click(m_save);  // its own prefix: no question
+    EXPECT_EQ(stored("A1").size(), 3u);
+    EXPECT_EQ(cellsOf(m_list)[static_cast<size_t>(rowOf("A1"))][3], "edited");
+
+    select("A1");
+    click(m_edit);
+    m_prefix->SetValue("B2");
+    {
+        DialogScript script;
+        script.answerMessage(wxID_NO);
+        click(m_save);
+        expectBox(script.only(), wxS("新建的编码前缀B2已经存在，请确认是否覆盖既有前缀信息"), wxS("前缀已存在"),
+                  question);
+    }
+    expectEditing();
+    EXPECT_EQ(stored("B2").size(), 1u);
+
+    m_prefix->SetValue("D4");  // no listed prefix: no question
+    click(m_save);
+    expectBrowsing({true, true, true, true}, false);
+    EXPECT_EQ(stored("D4").size(), 1u);
+    EXPECT_NE(rowOf("A1"), -1) << "the old prefix stays";
+    EXPECT_NE(rowOf("D4"), -1);
+}
+
+TEST_F(PrefixPage, AFailedSaveKeepsTheEntryAsItWasTyped)
+{
+    m_page->reloadDataIntoList();
+    const auto expectKept = [&](const char* prefix) {
+        expectEditing();
+        EXPECT_EQ(m_prefix->GetValue(), prefix);
+        EXPECT_EQ(m_remark->GetValue(), "r");
+    };
+
+    // The rules refuse it.
+    click(m_new);
+    fillNewEntry("N1");
+    m_sample->Clear();
+    {
+        DialogScript script;
+        script.answerMessage(wxID_OK);
+        click(m_save);
+    }
+    expectEditing();
+    m_sample->SetValue("s");
+
+    // The database refuses it.
+    const std::string before = readFile(m_path);
+    execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 1");
+    {
+        DialogScript script;
+        script.answerMessage(wxID_OK);
+        click(m_save);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+    }
+    expectKept("N1");
+    execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 0");
+    {
+        const Connection other = secondConnection(m_path);
+        execute(other.get(), "BEGIN EXCLUSIVE");
+        DialogScript script;
+        script.answerMessage(wxID_OK);
+        click(m_save);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+    }
+    expectKept("N1");
+    EXPECT_EQ(readFile(m_path), before);
+
+    // An edit saved unchanged repeats the stored version.
+    {
+        DialogScript abort;
+        abort.answerMessage(wxID_YES);
+        click(m_abort);
+    }
+    select("C3");
+    click(m_edit);
+    m_kind->SetSelection(m_kind->FindString(wxS("外购件")));
+    click(m_save);  // a first version with the letter P
+    select("C3");
+    click(m_edit);
+    DialogScript script;
+    script.answerMessage(wxID_OK);
+    click(m_save);
+    EXPECT_EQ(script.only().caption, wxS("写入数据失败"));
+    expectKept("C3");
+    EXPECT_EQ(stored("C3").size(), 2u);
+}
+
+TEST_F(PrefixPage, DeletesEveryVersionOfTheSelectedPrefixAfterAYes)
+{
+    m_page->reloadDataIntoList();
+    select("A1");
+    {
+        DialogScript script;
+        script.answerMessage(wxID_NO);
+        click(m_delete);
+        expectBox(script.only(), wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), question);
+    }
+    EXPECT_EQ(stored("A1").size(), 2u);
+
+    select("A1");
+    {
+        DialogScript script;
+        script.answerMessage(wxID_YES);
+        click(m_delete);
+    }
+    EXPECT_TRUE(stored("A1").empty());
+    Names names = listed();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Names{"B2", "C3"}));
+    expectBrowsing({true, true, true, true}, false);
+}
+
+TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
+{
+    m_page->reloadDataIntoList();
+    const auto expectRefused = [&](const std::string& line) {
+        select("A1");
+        LogCapture log(prefixCreatorLogger());
+        DialogScript script;
+        script.answerMessage(wxID_YES).answerMessage(wxID_OK);
+        click(m_delete);
+        ASSERT_EQ(script.shown().size(), 2u);
+        expectBox(script.shown()[1], wxS("遇到未知错误"), wxS("写入数据失败"), error);
+        EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
+        EXPECT_EQ(listed().size(), 3u) << "the list is not reloaded";
+    };
+
+    execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 1");
+    expectRefused("Fail to step:attempt to write a readonly database");
+    execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 0");
+    {
+        const Connection other = secondConnection(m_path);
+        execute(other.get(), "BEGIN EXCLUSIVE");
+        expectRefused("Fail to step:database is locked");
+    }
+    EXPECT_EQ(stored("A1").size(), 2u);
+
+    makeDatabase(file("bare.db"), "create table other(x)");
+    ASSERT_TRUE(kx_sqlite::openSqlite(file("bare.db")));
+    expectRefused("Fail to prepare:no such table: tbl_mat_prefix");
+}
+
+TEST_F(PrefixPage, AReloadWhileBrowsingEmptiesAndHidesTheForm)
+{
+    m_page->reloadDataIntoList();
+    select("A1");
+    ASSERT_TRUE(m_form->IsShown());
+
+    ASSERT_TRUE(kx_sqlite::createNewSqlite(file("other.db")));
+    m_page->reloadDataIntoList();
+    EXPECT_EQ(m_list->GetItemCount(), 0);
+    EXPECT_FALSE(m_form->IsShown());
+    EXPECT_TRUE(m_prefix->IsEmpty()) << "no row of the database before stays";
+}
+
+TEST_F(PrefixPage, AReloadWhileAnEntryIsOpenKeepsItButDropsTheKindChoice)
+{
+    m_page->reloadDataIntoList();
+    click(m_new);
+    fillNewEntry("N1");
+    m_page->reloadDataIntoList();
+    expectEditing();
+    EXPECT_EQ(m_prefix->GetValue(), "N1");
+    EXPECT_EQ(m_kind->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(m_kind->GetCount(), 5u);
+}
+
+TEST_F(PrefixPage, ReportsAListItCannotRead)
+{
+    const auto expectReported = [&](const std::string& line) {
+        LogCapture log(prefixCreatorLogger());
+        DialogScript script;
+        script.answerMessage(wxID_OK);
+        m_page->reloadDataIntoList();
+        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+        EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
+        EXPECT_EQ(m_list->GetItemCount(), 0);
+        EXPECT_EQ(m_kind->GetCount(), 0u) << "the kind choices are not refilled";
+    };
+    {
+        const Connection other = secondConnection(m_path);
+        execute(other.get(), "BEGIN EXCLUSIVE");
+        expectReported("Fail to step:database is locked");
+    }
+
+    makeDatabase(file("bare.db"), "create table other(x)");
+    ASSERT_TRUE(kx_sqlite::openSqlite(file("bare.db")));
+    expectReported("Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem);
+
+    writeFile(file("notes.db"), "no database, only text\n");
+    ASSERT_TRUE(kx_sqlite::openSqlite(file("notes.db")));
+    expectReported("Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem);
+}
+
+TEST_F(PrefixPage, APageOfNoCatalogueReadsAndDeletesNothing)
+{
+    makePage(NOTHING);
+    LogCapture log(prefixCreatorLogger());
+    m_page->reloadDataIntoList();
+    EXPECT_EQ(m_list->GetItemCount(), 0);
+    EXPECT_EQ(log.lines(), (std::vector<LogLine>{{critical, "The part type can not be NOTHING"}}));
+
+    wxVector<wxVariant> row(6, wxVariant(wxString()));
+    row[0] = wxVariant("A1");
+    m_list->AppendItem(row);
+    select("A1");
+    log.clear();
+    DialogScript script;
+    script.answerMessage(wxID_YES);
+    click(m_delete);
+    EXPECT_EQ(log.lines(), (std::vector<LogLine>{{critical, "The part type can not be nothing"}}));
+    EXPECT_EQ(stored("A1").size(), 2u);
+}
+
+TEST_F(PrefixPage, ShowsWhatItCanReadOfUnreadableAttributesAndOpensNoEntryWithThem)
+{
+    execute(kx_sqlite::getDatabase(), R"(update tbl_mat_prefix set unique_attribute = '[{"name":"L"},{"name":7}]' )"
+                                      R"(where prefix = 'A1')");
+    m_page->reloadDataIntoList();
+    {
+        DialogScript script;
+        script.answerMessage(wxID_OK);
+        select("A1");
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
+    }
+    expectBrowsing({true, true, true, true}, true);
+    EXPECT_EQ(cellsInColumn(findWindow<wxDataViewListCtrl>(m_form, 10), 0), Names{"L"});
+
+    // A partial list saved would become the newest version.
+    for (wxWindow* button : {m_copy, m_edit})
+    {
+        DialogScript script;
+        script.answerMessage(wxID_OK);
+        click(button);
+        EXPECT_EQ(script.only().message, wxS("读取特有属性时发生类型错误"));
+        expectBrowsing({true, true, true, true}, true);
+        EXPECT_EQ(m_prefix->GetValue(), "A1");
+    }
+}
+
+TEST_F(PrefixPage, ActivatingARowOpensNoPreviewWithoutAttributesOrWhileEditing)
+{
+    m_page->reloadDataIntoList();
+    select("B2");
+    activateSelection(m_list);  // no attributes: nothing opens
+
+    select("A1");
+    click(m_edit);
+    activateSelection(m_list);  // editing: nothing opens
+}
+
+TEST_F(PrefixPage, ActivatingABrowsedRowShowsItsAttributesInThePreview)
+{
+    const std::string stored = R"([{"allow_null":false,"candidate_item":null,"multi_value":false,"name":"L",)"
+                               R"("regular_expression":null,"remark":"r","type":4,"value":null}])";
+    execute(kx_sqlite::getDatabase(), "update tbl_mat_prefix set unique_attribute = '" + stored + "' where prefix = 'B2'");
+    m_page->reloadDataIntoList();
+    select("B2");
+    wxString shownText;
+    DialogScript script;
+    script.answerWith([&](wxDialog* dialog) {
+        EXPECT_NE(dynamic_cast<dlg_show_uniqueAttribute*>(dialog), nullptr);
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && text->IsMultiLine())
+                shownText = text->GetValue();
+        return wxID_CANCEL;
+    });
+    activateSelection(m_list);
+    EXPECT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(shownText.utf8_string(), nlohmann::json::parse(stored).dump(4));
+    expectBrowsing({true, true, true, true}, true);
+
+    // A stored text the preview cannot read is reported, and no preview opens.
+    select("A1");
+    DialogScript fault;
+    fault.answerMessage(wxID_OK);
+    activateSelection(m_list);
+    EXPECT_EQ(fault.only().caption, wxS("解析错误"));
+}
+

@@ -1,0 +1,99 @@
+#include "prefix_test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/dataview.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace
+{
+wxWindow* fieldBesideIn(wxSizer* sizer, const wxString& label)
+{
+    bool labelFound = false;
+    for (wxSizerItem* item : sizer->GetChildren())
+    {
+        if (labelFound)
+            return item->GetWindow();
+        if (auto* text = dynamic_cast<wxStaticText*>(item->GetWindow()); text && text->GetLabel() == label)
+            labelFound = true;
+        if (item->GetSizer())
+            if (wxWindow* found = fieldBesideIn(item->GetSizer(), label))
+                return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+wxWindow* fieldBeside(wxWindow* parent, const wxString& label)
+{
+    wxWindow* field = parent->GetSizer() ? fieldBesideIn(parent->GetSizer(), label) : nullptr;
+    EXPECT_NE(field, nullptr) << "no field beside " << label.utf8_str();
+    return field;
+}
+
+void click(wxWindow* button)
+{
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->IsEnabled()) << "a disabled button cannot be clicked";
+    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+void selectRow(wxDataViewListCtrl* list, int row)
+{
+    list->UnselectAll();
+    if (row >= 0)
+        list->SelectRow(static_cast<unsigned>(row));
+    wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, list, list->GetSelection());
+    list->ProcessWindowEvent(event);
+}
+
+void activateSelection(wxDataViewListCtrl* list)
+{
+    wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, list, list->GetSelection());
+    list->ProcessWindowEvent(event);
+}
+
+std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (unsigned r = 0; r < static_cast<unsigned>(list->GetItemCount()); ++r)
+    {
+        std::vector<std::string> row;
+        for (unsigned c = 0; c < list->GetColumnCount(); ++c)
+            row.push_back(list->GetTextValue(r, c).utf8_string());
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned column)
+{
+    std::vector<std::string> cells;
+    for (const auto& row : cellsOf(list))
+        cells.push_back(row.at(column));
+    return cells;
+}
+
+void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style)
+{
+    EXPECT_EQ(box.kind, ShownDialog::Kind::message);
+    EXPECT_EQ(box.message, message);
+    EXPECT_EQ(box.caption, caption);
+    EXPECT_EQ(box.style, style) << "for " << message.utf8_str();
+}
+
+Connection secondConnection(const std::string& path)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    return Connection(db, sqlite3_close);
+}
+
+void execute(sqlite3* db, const std::string& sql)
+{
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+}

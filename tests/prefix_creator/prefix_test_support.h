@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dialog_script.h"
+
+#include <sqlite3.h>
+#include <wx/window.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class wxDataViewListCtrl;
+
+// The first window below `root` (depth first, `root` included) of type T
+// with the id `id` (any id for wxID_ANY).
+template <class T>
+T* findWindow(wxWindow* root, int id = wxID_ANY)
+{
+    if (auto* found = dynamic_cast<T*>(root); found && (id == wxID_ANY || root->GetId() == id))
+        return found;
+    for (wxWindow* child : root->GetChildren())
+        if (T* found = findWindow<T>(child, id))
+            return found;
+    return nullptr;
+}
+
+// The window that follows the label `label` in the sizer of `parent`.
+wxWindow* fieldBeside(wxWindow* parent, const wxString& label);
+
+// A user's click: only an enabled button can be clicked.
+void click(wxWindow* button);
+
+// Selects the row (none for -1) and tells the list's owner, as a user's click would.
+void selectRow(wxDataViewListCtrl* list, int row);
+// Activates the selected row, as a double click would.
+void activateSelection(wxDataViewListCtrl* list);
+
+// The list's cells as UTF-8 texts.
+std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list);
+std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned column);
+
+void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style);
+
+// A connection of its own to the database file, as another program would hold it.
+using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+Connection secondConnection(const std::string& path);
+// Runs `sql` on the connection; a failure fails the test.
+void execute(sqlite3* db, const std::string& sql);
