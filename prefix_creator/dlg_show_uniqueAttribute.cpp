@@ -1,6 +1,7 @@
 #include "dlg_show_uniqueAttribute.h"
 
 #include "ctUniqueAttributeManager.h"
+#include "kx_prefixMessages.h"
 #include "kx_storedJson.h"
 
 #include <nlohmann/json.hpp>
@@ -15,11 +16,6 @@ using nlohmann::json;
 namespace
 {
 constexpr int ID_BTN_CHECK = 5000;
-
-void reportUnreadable(const wxString& message)
-{
-    wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE);
-}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(dlg_show_uniqueAttribute, wxDialog)
@@ -50,30 +46,17 @@ dlg_show_uniqueAttribute::~dlg_show_uniqueAttribute() = default;
 
 bool dlg_show_uniqueAttribute::setJson(const wxString& text)
 {
-    try
-    {
+    const bool shown = readReportingFaults([&] {
         const std::string utf8 = text.utf8_string();
         const json document = kx_storedJson::parse(utf8);
         txt_json->SetValue(wxString::FromUTF8(document.dump(4, ' ', false, json::error_handler_t::replace)));
         m_attributeForm->clearForm();
         m_attributeForm->generateForm(utf8);
+    });
+    if (shown)
+    {
         Layout();
         return true;
-    }
-    catch (const json::parse_error& e)
-    {
-        reportUnreadable(wxS("特有属性解析错误"));
-        SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
-    }
-    catch (const json::type_error& e)
-    {
-        reportUnreadable(wxS("读取特有属性时发生类型错误"));
-        SPDLOG_ERROR("Type error:{}", e.what());
-    }
-    catch (const std::exception& e)
-    {
-        reportUnreadable(wxS("解析或读取特有属性时发生未知错误"));
-        SPDLOG_ERROR("Standard exception:{}", e.what());
     }
     // Neither the previous prefix's text nor a part of this one stays.
     txt_json->Clear();

@@ -24,9 +24,9 @@ bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent
 bool readReportingFaults(const std::function<void()>& read)
 {
     const wxString caption = wxS("解析错误");
-    // Asked for without an icon, as the preview asks for the same boxes; the
-    // toolkit then gives them its information icon.
-    const long style = wxOK | wxCENTRE;
+    // These boxes carry no icon; without wxICON_NONE the toolkit would add
+    // its information icon to a style that names none.
+    const long style = wxOK | wxCENTRE | wxICON_NONE;
     try
     {
         read();
@@ -34,18 +34,18 @@ bool readReportingFaults(const std::function<void()>& read)
     }
     catch (const nlohmann::json::parse_error& e)
     {
-        SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
         wxMessageBox(wxS("特有属性解析错误"), caption, style);
+        SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
     }
     catch (const nlohmann::json::type_error& e)
     {
-        SPDLOG_ERROR("Type error:{}", e.what());
         wxMessageBox(wxS("读取特有属性时发生类型错误"), caption, style);
+        SPDLOG_ERROR("Type error:{}", e.what());
     }
     catch (const std::exception& e)
     {
-        SPDLOG_ERROR("Standard exception:{}", e.what());
         wxMessageBox(wxS("解析或读取特有属性时发生未知错误"), caption, style);
+        SPDLOG_ERROR("Standard exception:{}", e.what());
     }
     return false;
 }

@@ -1,5 +1,7 @@
 #include "kx_storedJson.h"
 
+#include "kx_parseJson.h"
+
 using nlohmann::json;
 
 namespace
@@ -37,7 +39,7 @@ void refuseDeepNesting(const std::string& text, std::size_t limit)
 json kx_storedJson::parse(const std::string& text)
 {
     refuseDeepNesting(text, m_maxDepth);
-    return json::parse(text);
+    return kx_parseJson(text);
 }
 
 const json& kx_storedJson::member(const json& object, const std::string& key)

@@ -15,9 +15,9 @@ public:
     // Deeper documents are refused: printing and copying them recurse.
     static constexpr std::size_t m_maxDepth = 32;
 
-    // Parses the UTF-8 text strictly. Malformed text, and nesting deeper than
-    // m_maxDepth, raise the JSON library's parse error; a number beyond a
-    // double raises its out-of-range error.
+    // Parses the UTF-8 text strictly. Malformed text, a number beyond a
+    // double, and nesting deeper than m_maxDepth raise the JSON library's
+    // parse error.
     static nlohmann::json parse(const std::string& text);
 
     // The member `key` of an attribute object. An element that is no object,

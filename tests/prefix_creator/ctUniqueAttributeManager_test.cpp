@@ -327,7 +327,7 @@ TEST_F(ValueForm, AFailingDefinitionEndsTheWalkAndLeavesTheRowsBeforeIt)
 
 TEST_F(ValueForm, StoredTextThatCannotBeReadRaisesTheJsonLibrarysErrors)
 {
-    enum class Raised { parse, type, range };
+    enum class Raised { parse, type };
     const auto with = [](const char* key, json value) {
         json one = definition(UA_NUMBER_SELECT, json::array({1}));
         one[key] = std::move(value);
@@ -355,7 +355,7 @@ TEST_F(ValueForm, StoredTextThatCannotBeReadRaisesTheJsonLibrarysErrors)
         {"type below 32 bits", with("type", -2147483649LL), Raised::type, "32-bit"},
         {"huge type", with("type", 1e20), Raised::type, "32-bit"},
         {"unsigned type", with("type", 18446744073709551615ULL), Raised::type, "32-bit"},
-        {"number beyond a double", "[{\"value\":1e999}]", Raised::range, "out_of_range"},
+        {"number beyond a double", "[{\"value\":1e999}]", Raised::parse, "number overflow"},
         {"33 levels", std::string(33, '[') + std::string(33, ']'), Raised::parse, "deeper than 32"},
         {"100000 levels", std::string(100000, '[') + std::string(100000, ']'), Raised::parse, "deeper than 32"},
     };
@@ -376,11 +376,6 @@ TEST_F(ValueForm, StoredTextThatCannotBeReadRaisesTheJsonLibrarysErrors)
         catch (const json::type_error& e)
         {
             EXPECT_EQ(c.raised, Raised::type) << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-        }
-        catch (const json::out_of_range& e)
-        {
-            EXPECT_EQ(c.raised, Raised::range) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
         EXPECT_TRUE(rows().empty());

@@ -134,8 +134,9 @@ TEST_F(PreviewDialog, StoredTextThatCannotBeReadIsReportedLoggedAndLeavesTheDial
          R"("remark":"","allow_null":false,"value":null}])",
          "读取特有属性时发生类型错误",
          "Type error:[json.exception.type_error.302] type must be a 32-bit number, but is 4294967296"},
-        {"number beyond a double", "[1e999]", "解析或读取特有属性时发生未知错误",
-         "Standard exception:[json.exception.out_of_range.406] number overflow parsing '1e999'"},
+        {"number beyond a double", "[1e999]", "特有属性解析错误",
+         "Parse error:[json.exception.parse_error.101] parse error at byte 6: number overflow parsing '1e999'.Error at "
+         "position:6"},
     };
     for (const Case& c : cases)
     {
@@ -150,9 +151,7 @@ TEST_F(PreviewDialog, StoredTextThatCannotBeReadIsReportedLoggedAndLeavesTheDial
         const ShownDialog& box = script.only();
         EXPECT_EQ(box.message, wxString::FromUTF8(c.message));
         EXPECT_EQ(box.caption, wxS("解析错误"));
-        // The box is asked for without an icon; the toolkit's message box gives
-        // such a box the information icon.
-        EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_INFORMATION);
+        EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_NONE);
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{spdlog::level::err, c.logLine}}));
         EXPECT_TRUE(text()->IsEmpty()) << "neither the previous text nor a part of this one stays";
         EXPECT_TRUE(rows().empty());

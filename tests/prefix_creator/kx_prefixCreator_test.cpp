@@ -624,7 +624,7 @@ TEST_F(PrefixPage, ShowsWhatItCanReadOfUnreadableAttributesAndOpensNoEntryWithTh
         DialogScript script;
         script.answerMessage(wxID_OK);
         select("A1");
-        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
     }
     expectBrowsing({true, true, true, true}, true);
     EXPECT_EQ(cellsInColumn(findWindow<wxDataViewListCtrl>(m_form, 10), 0), Names{"L"});

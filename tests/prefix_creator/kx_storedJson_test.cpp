@@ -40,11 +40,10 @@ TEST(StoredJson, ParsesUpToThirtyTwoLevelsAndRefusesDeeperTextsAtTheOpeningBrack
     }
 }
 
-TEST(StoredJson, MalformedTextRaisesTheParseErrorAndAHugeNumberItsRangeError)
+TEST(StoredJson, MalformedTextAndANumberBeyondADoubleRaiseTheParseError)
 {
-    for (const char* text : {"", "[", "[1,]", "{\"a\"}", "[\"\xff\"]", "[1] x"})
+    for (const char* text : {"", "[", "[1,]", "{\"a\"}", "[\"\xff\"]", "[1] x", "[1e999]"})
         EXPECT_THROW(kx_storedJson::parse(text), json::parse_error) << text;
-    EXPECT_THROW(kx_storedJson::parse("[1e999]"), json::out_of_range);
 }
 
 TEST(StoredJson, AMemberMustBePresentInAnObject)

@@ -261,7 +261,7 @@ TEST_F(AttributeList, RefusesStoredTextItCannotReadKeepingTheRowsBeforeTheFault)
         {R"([{"name":"A","allow_null":"yes"}])", "type", {}},
         {R"([{"name":"A","remark":[]}])", "type", {}},
         {R"([{"name":"A","regular_expression":1}])", "type", {}},
-        {R"([{"name":"A","type":1e999}])", "other", {}},
+        {R"([{"name":"A","type":1e999}])", "parse", {}},
     };
     for (const auto& c : cases)
     {
@@ -304,7 +304,8 @@ TEST_F(AttributeList, ShowsAndLogsAStoredTextItCannotReadWhenItFillsThePrefix)
     } cases[] = {
         {R"([{"a")", "特有属性解析错误", "Parse error:[json.exception.parse_error.101] ", ".Error at position:6"},
         {R"([{"name":5}])", "读取特有属性时发生类型错误", "Type error:[json.exception.type_error.302] ", ""},
-        {R"([{"type":1e999}])", "解析或读取特有属性时发生未知错误", "Standard exception:[json.exception.out_of_range.406] ", ""},
+        {R"([{"type":1e999}])", "特有属性解析错误", "Parse error:[json.exception.parse_error.101] ",
+         "number overflow parsing '1e999'.Error at position:14"},
     };
     for (const auto& c : cases)
     {
@@ -315,7 +316,7 @@ TEST_F(AttributeList, ShowsAndLogsAStoredTextItCannotReadWhenItFillsThePrefix)
         info.m_prefix = "P1";
         info.m_uniqueAttribute = wxString::FromUTF8(c.text);
         EXPECT_FALSE(m_form->fillItem(info)) << c.text;
-        expectBox(script.only(), wxString::FromUTF8(c.message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
+        expectBox(script.only(), wxString::FromUTF8(c.message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
         ASSERT_EQ(log.lines().size(), 1u) << c.text;
         EXPECT_EQ(log.lines()[0].level, spdlog::level::err);
         const std::string line = log.lines()[0].text;
@@ -673,7 +674,7 @@ TEST_F(AttributeList, ShowsCandidatesThatDoNotFitTheKindAsAFaultAndNoDialog)
         DialogScript script;
         script.answerMessage(wxID_OK);
         click(m_edit);
-        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_INFORMATION);
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].text.rfind("Type error:", 0), 0u);
         auto* dialog = findWindow<dlg_uniqueAttribute>(m_form);
