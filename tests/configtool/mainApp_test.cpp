@@ -203,9 +203,11 @@ TEST_F(Application, StartsWithoutTheResourceStoreShowingTheMainWindowAtOnce)
     const AppPtr app = makeApp();
     ASSERT_TRUE(app->OnInit());
 
+    // The pages' own dialogs wait hidden among the top-level windows.
     std::vector<wxTopLevelWindow*> windows;
     for (wxWindow* window : wxTopLevelWindows)
-        windows.push_back(dynamic_cast<wxTopLevelWindow*>(window));
+        if (window->IsShown())
+            windows.push_back(dynamic_cast<wxTopLevelWindow*>(window));
     ASSERT_EQ(windows.size(), 1u) << "no splash window";
     auto* frame = dynamic_cast<mainFrame*>(windows[0]);
     ASSERT_NE(frame, nullptr);

@@ -261,10 +261,16 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
     const std::string path = file("notes.db");
     writeFile(path, "no database, only text\n");
     DialogScript script;
-    script.answerFile(wxString::FromUTF8(path));
+    script.answerFile(wxString::FromUTF8(path)).answerMessage(wxID_OK);
     click(wxID_OPEN);
 
-    EXPECT_EQ(script.shown().size(), 1u) << "no failure box";
+    for (const ShownDialog& box : script.shown())
+        EXPECT_NE(box.caption, wxS("打开数据文件失败")) << "no failure box of the opening";
+    // The workflow page reloads last and cannot read its templates.
+    const ShownDialog& workflowBox = script.shown().back();
+    EXPECT_EQ(workflowBox.message, wxS("读取流程模板信息失败"));
+    EXPECT_EQ(workflowBox.caption, wxS("操作失败"));
+    EXPECT_EQ(workflowBox.style, wxOK | wxICON_ERROR | wxCENTRE);
     expectThePagesShow(path);
 }
 
