@@ -11,9 +11,10 @@ namespace
 constexpr int textBorder = 5;
 constexpr int jsonIndent = 4;
 
+// Without wxICON_NONE the toolkit would add an information icon.
 void showReadFailure(const wxString& message)
 {
-    wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE, nullptr);
+    wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE, nullptr);
 }
 } // namespace
 

@@ -353,7 +353,6 @@ void kx_workflowCreator::onClick_btn_new(wxCommandEvent&)
     addToForm(firstStep);
     firstStep->setAsFirstStep(true);
     showEditingView();
-    layoutForm();
 }
 
 void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)

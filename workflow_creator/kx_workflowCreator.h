@@ -59,7 +59,6 @@ private:
     std::vector<wxWindow*> formPanels() const;
     // Takes every panel out of the form sizer, in order; the panels live on.
     std::vector<wxWindow*> detachForm();
-    void layoutForm();
     kx_workflow_head* findHead() const;
     // The whole form's check (each row reports its own failure) and the form
     // as one template document.

@@ -62,14 +62,6 @@ std::vector<wxWindow*> kx_workflowCreator::detachForm()
     return panels;
 }
 
-void kx_workflowCreator::layoutForm()
-{
-    // A pane whose size stays the same gets no size event, so both levels
-    // are laid out: the detail pane, then the form's panels and scroll size.
-    pnl_detail->Layout();
-    pnl_formArea->Layout();
-}
-
 void kx_workflowCreator::clearFormArea()
 {
     pnl_formArea->Hide();
@@ -93,7 +85,7 @@ void kx_workflowCreator::onCreateNewStep(wxCommandEvent& event)
             addToForm(added);
         }
     }
-    layoutForm();
+    pnl_detail->Layout();
 }
 
 void kx_workflowCreator::onDeleteStep(wxCommandEvent& event)
@@ -117,7 +109,7 @@ void kx_workflowCreator::onDeleteStep(wxCommandEvent& event)
     // sender goes with it and leaves the queue of windows to destroy.
     sender->Hide();
     wxTheApp->ScheduleForDestruction(sender);
-    layoutForm();
+    m_formSizer->Layout();
 }
 
 bool kx_workflowCreator::validityCheck() const
@@ -187,8 +179,8 @@ void kx_workflowCreator::fillItemToFromArea(std::uint64_t row, tp_operationStatu
         {
             SPDLOG_ERROR("Standard exception: {}", error.what());
         }
+        m_detailSizer->Layout();
     }
-    layoutForm();
 }
 
 void kx_workflowCreator::buildForm(const std::string& document, tp_operationStatus mode)

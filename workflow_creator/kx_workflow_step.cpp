@@ -153,7 +153,7 @@ void kx_workflow_step::appendNode(kx_workflow_node* node)
 
 void kx_workflow_step::layoutForm()
 {
-    // The step stands on the form area, whose parent lays it out.
+    // The step stands on the form area inside the page's detail pane.
     GetGrandParent()->Layout();
 }
 
