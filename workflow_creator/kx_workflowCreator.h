@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 class dlg_show_workflowJson;
@@ -44,7 +45,8 @@ private:
     void createList();
     void createDetail();
 
-    // Database work.
+    // Database work. The largest stored number (0 when there is none), or
+    // nothing when it cannot be read.
     std::optional<std::int64_t> getMaxworkflowTemplateNumber();
     // The number of a new or copied template; shows why there is none.
     std::optional<int> newTemplateNumber();

@@ -197,7 +197,7 @@ void kx_workflowCreator::buildForm(const std::string& document, tp_operationStat
     steps.reserve(workflow.m_nodes.size());
     for (const tl_workflow_node& node : workflow.m_nodes)
         steps.push_back(node.getNodeId().getMajorNumber());
-    const std::uint32_t lastStep = std::max<std::uint32_t>(1, steps.empty() ? 1 : *std::max_element(steps.begin(), steps.end()));
+    const std::uint32_t lastStep = steps.empty() ? 1 : std::max(1u, *std::max_element(steps.begin(), steps.end()));
     std::vector<std::vector<const tl_workflow_node*>> nodesOfStep(lastStep + 1);
     for (std::size_t i = 0; i < steps.size(); ++i)
         nodesOfStep[steps[i]].push_back(&workflow.m_nodes[i]);

@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <map>
+
 namespace
 {
 constexpr int selectId = 1056;
@@ -15,6 +17,27 @@ constexpr int selectSize = 20;
 constexpr int gridGap = 5;
 // The largest number a part of a node id holds.
 constexpr std::uint64_t largestPart = 999;
+
+// Every node has the same labels and boxes. Measuring controls is much of a
+// node's making and a long template has thousands of nodes, so each size is
+// measured once for its text and the font it is shown in.
+std::map<wxString, wxSize>& measuredSizes()
+{
+    static std::map<wxString, wxSize> sizes;
+    return sizes;
+}
+
+// The size measured before, or the default size, which has it measured.
+wxSize knownSize(const wxString& key)
+{
+    const auto found = measuredSizes().find(key);
+    return found == measuredSizes().end() ? wxDefaultSize : found->second;
+}
+
+void rememberSize(const wxString& key, const wxWindow* control)
+{
+    measuredSizes().emplace(key, control->GetSize());
+}
 
 // A step or place beyond what an id can hold gives the empty id, which the
 // node's check refuses.
@@ -56,17 +79,20 @@ kx_workflow_node::kx_workflow_node(wxWindow* parent, const tl_workflow_node_id& 
     cb_select->SetToolTip(wxS("选择本节点"));
     mainSizer->Add(cb_select, 0, 0, 0);
 
-    // A long template has thousands of nodes, and measuring controls is much
-    // of their making: the labels never change, so they are measured once
-    // only, and the four boxes, alike in size, take the first one's size.
     auto* grid = new wxFlexGridSizer(4, 2, gridGap, gridGap);
     mainSizer->Add(grid, 0, 0, 0);
-    wxSize boxSize = wxDefaultSize;
-    const auto addRow = [this, grid, &boxSize](wxStaticText*& label, const wxString& labelText, wxTextCtrl*& box,
-                                               const wxString& text, long style, const wxString& tooltip) {
-        label = new wxStaticText(this, wxID_ANY, labelText, wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-        box = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, boxSize, style);
-        boxSize = box->GetSize();
+    const wxString font = GetFont().GetNativeFontInfoDesc();
+    const auto addRow = [this, grid, &font](wxStaticText*& label, const wxString& labelText, wxTextCtrl*& box,
+                                            const wxString& text, long style, const wxString& tooltip) {
+        // The labels never change, so they need not follow their text.
+        const wxString labelKey = labelText + wxS("\n") + font;
+        label = new wxStaticText(this, wxID_ANY, labelText, wxDefaultPosition, knownSize(labelKey),
+                                 wxST_NO_AUTORESIZE);
+        rememberSize(labelKey, label);
+        // The boxes are as wide as their font makes them, whatever they hold.
+        const wxString boxKey = wxS("box\n") + font;
+        box = new wxTextCtrl(this, wxID_ANY, text, wxDefaultPosition, knownSize(boxKey), style);
+        rememberSize(boxKey, box);
         box->SetToolTip(tooltip);
         grid->Add(label, 0, wxALIGN_CENTRE, 0);
         grid->Add(box, 0, wxEXPAND, 0);

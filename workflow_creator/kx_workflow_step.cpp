@@ -33,13 +33,22 @@ std::map<std::pair<std::string, int>, wxBitmap>& stepIcons()
     return icons;
 }
 
-const wxBitmap& stepIcon(const std::string& key, int height)
+wxString numberText(std::uint64_t number)
+{
+    return wxString::Format("%llu", static_cast<unsigned long long>(number));
+}
+
+wxBitmap stepIcon(const std::string& key, int height)
 {
     auto& icons = stepIcons();
     const auto found = icons.find({key, height});
     if (found != icons.end())
         return found->second;
-    return icons.emplace(std::make_pair(key, height), wxResource::loadSvgBaseHeight(key, height)).first->second;
+    const wxBitmap icon = wxResource::loadSvgBaseHeight(key, height);
+    // A store that could not give it now may give it later.
+    if (icon.IsOk())
+        icons.emplace(std::make_pair(key, height), icon);
+    return icon;
 }
 
 class stepIconModule : public wxModule
@@ -71,8 +80,8 @@ kx_workflow_step::kx_workflow_step(wxWindow* parent, std::uint64_t stepNumber)
     m_mainSizer = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(m_mainSizer);
 
-    lbl_stepNumber = new wxStaticText(this, wxID_ANY, wxString::Format("%llu", static_cast<unsigned long long>(stepNumber)),
-                                      wxDefaultPosition, wxDefaultSize, wxALIGN_CENTRE);
+    lbl_stepNumber = new wxStaticText(this, wxID_ANY, numberText(stepNumber), wxDefaultPosition, wxDefaultSize,
+                                      wxALIGN_CENTRE);
     lbl_stepNumber->SetFont(lbl_stepNumber->GetFont().Scaled(2.0f));
     lbl_stepNumber->SetMinSize(FromDIP(wxSize(labelSize, labelSize)));
     m_mainSizer->Add(lbl_stepNumber, 0, wxEXPAND, 0);
@@ -117,7 +126,7 @@ std::vector<kx_workflow_node*> kx_workflow_step::getNodes() const
 void kx_workflow_step::setStepNumber(std::uint64_t stepNumber)
 {
     m_stepNumber = stepNumber;
-    lbl_stepNumber->SetLabel(wxString::Format("%llu", static_cast<unsigned long long>(stepNumber)));
+    lbl_stepNumber->SetLabel(numberText(stepNumber));
     renumberNodes();
 }
 
@@ -206,8 +215,8 @@ bool kx_workflow_step::validityCheck() const
     const std::vector<kx_workflow_node*> nodes = getNodes();
     if (nodes.empty())
     {
-        showValidityFailure(
-            wxString::Format(wxS("步骤%llu中不能没有节点"), static_cast<unsigned long long>(m_stepNumber)));
+        const auto number = static_cast<unsigned long long>(m_stepNumber);
+        showValidityFailure(wxString::Format(wxS("步骤%llu中不能没有节点"), number));
         return false;
     }
     for (kx_workflow_node* node : nodes)

@@ -133,6 +133,8 @@ struct OneTemplate
     ShownPage shown;
 };
 
+// A click on the row of the template, with the form empty before, until the
+// toolkit has laid out and drawn it; "handler_ms" is the page's own share.
 void ShowTemplate(benchmark::State& state)
 {
     OneTemplate fixture(state);
@@ -151,6 +153,8 @@ void ShowTemplate(benchmark::State& state)
     state.counters["handler_ms"] = handler / static_cast<double>(state.iterations());
 }
 
+// Dropping the shown form, as the shell's reload does, until the toolkit has
+// drawn the empty pane.
 void ClearTemplate(benchmark::State& state)
 {
     OneTemplate fixture(state);
@@ -166,6 +170,7 @@ void ClearTemplate(benchmark::State& state)
     }
 }
 
+// The shell's reload over args(0) templates of three versions each.
 void ReloadList(benchmark::State& state)
 {
     Database database("list");
@@ -178,7 +183,7 @@ void ReloadList(benchmark::State& state)
     ShownPage shown;
     for (auto _ : state)
         shown.page()->reloadDataIntoList();
-    state.counters["rows"] = static_cast<double>(state.range(0));
+    state.counters["templates"] = static_cast<double>(state.range(0));
 }
 
 } // namespace

@@ -271,6 +271,19 @@ TEST_F(Rows, TheRowsAreBuiltWithTheirNamesIdsTextsAndStyles)
     EXPECT_FALSE(unselectedButton(node)->IsShown());
 }
 
+TEST_F(Rows, EveryNodeShowsItsWholeLabelsAndBoxes)
+{
+    // Sizes are measured once and then given to every later node.
+    kx_workflow_step* step = stepWithNodes(2, 3);
+    for (const kx_workflow_node* node : nodesOf(step))
+        for (wxWindow* child : node->GetChildren())
+        {
+            const bool measured = dynamic_cast<wxStaticText*>(child) || dynamic_cast<wxTextCtrl*>(child);
+            EXPECT_TRUE(!measured || child->GetSize() == child->GetBestSize())
+                << child->GetClassInfo()->GetClassName();
+        }
+}
+
 TEST_F(Rows, NodeSafeTextsHoldNoControlCharacterQuoteOrBackslash)
 {
     const std::pair<wxString, bool> cases[] = {
