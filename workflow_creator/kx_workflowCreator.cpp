@@ -1,11 +1,479 @@
 #include "kx_workflowCreator.h"
 
+#include "dlg_show_workflowJson.h"
+#include "event.h"
+#include "kx_numberText.h"
+#include "kx_sqlPool.h"
+#include "kx_sqlite.h"
+#include "kx_statement.h"
+#include "kx_workflow_head.h"
+#include "kx_workflow_step.h"
+#include "tp_workflow.h"
+#include "wxResource.h"
+
+#include <spdlog/spdlog.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/dataview.h>
+#include <wx/msgdlg.h>
+#include <wx/scrolwin.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+#include <wx/wupdlock.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace
+{
+constexpr int listId = 20;
+constexpr int iconHeight = 32;
+constexpr int toolbarBorder = 5;
+constexpr int buttonBorder = 5;
+constexpr int scrollRate = 10;
+constexpr int formGap = 20;
+constexpr int sashPosition = 300;
+constexpr int minimumPaneSize = 300;
+constexpr long errorBox = wxOK | wxICON_ERROR | wxCENTRE;
+constexpr long confirmBox = wxYES_NO | wxICON_EXCLAMATION | wxCENTRE;
+constexpr unsigned int numberColumn = 0;
+constexpr unsigned int documentColumn = 2;
+
+wxString fromDatabase(const std::string& message)
+{
+    return wxString::FromUTF8(message);
+}
+
+bool isConstraintFailure(int result)
+{
+    return (result & 0xff) == SQLITE_CONSTRAINT;
+}
+} // namespace
+
+wxBEGIN_EVENT_TABLE(kx_workflowCreator, wxPanel)
+    EVT_BUTTON(wxID_NEW, kx_workflowCreator::onClick_btn_new)
+    EVT_BUTTON(wxID_COPY, kx_workflowCreator::onClick_btn_copy)
+    EVT_BUTTON(wxID_EDIT, kx_workflowCreator::onClick_btn_edit)
+    EVT_BUTTON(wxID_DELETE, kx_workflowCreator::onClick_btn_delete)
+    EVT_COMMAND(wxID_ANY, EVENT_CREATE_NEW_STEP, kx_workflowCreator::onCreateNewStep)
+    EVT_COMMAND(wxID_ANY, EVENT_DELETE_STEP, kx_workflowCreator::onDeleteStep)
+    EVT_DATAVIEW_SELECTION_CHANGED(listId, kx_workflowCreator::onSelected_dvl_workflowList)
+    EVT_DATAVIEW_ITEM_ACTIVATED(listId, kx_workflowCreator::onDoubleClick_dvl_workflowList)
+    EVT_BUTTON(wxID_SAVE, kx_workflowCreator::onClick_btn_save)
+    EVT_BUTTON(wxID_NO, kx_workflowCreator::onClick_btn_abort)
+wxEND_EVENT_TABLE()
+
 kx_workflowCreator::kx_workflowCreator(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                                        long style, const wxString& name)
     : wxPanel(parent, id, pos, size, style, name)
 {
+    m_mainSizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(m_mainSizer);
+    createToolbar();
+
+    spl_main = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, "splitter");
+    m_mainSizer->Add(spl_main, 1, wxEXPAND, 0);
+    createList();
+    createDetail();
+    spl_main->SplitVertically(dvl_workflowList, pnl_detail, sashPosition);
+    spl_main->SetMinimumPaneSize(minimumPaneSize);
+    spl_main->SetSashGravity(0.5);
+
+    pnl_formArea->Disable();
+    pnl_formArea->Hide();
+    m_detailSizer->Hide(m_buttonSizer);
+
+    dlg_preview = new dlg_show_workflowJson(this, wxID_ANY, wxS("流程元数据"), wxDefaultPosition, wxDefaultSize,
+                                            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX,
+                                            wxDialogNameStr);
 }
+
+kx_workflowCreator::~kx_workflowCreator() = default;
+
+void kx_workflowCreator::createToolbar()
+{
+    pnl_toolbar = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME);
+    m_mainSizer->Add(pnl_toolbar, 0, wxLEFT | wxTOP, FromDIP(toolbarBorder));
+    pnl_toolbar->SetSizer(new wxBoxSizer(wxHORIZONTAL));
+    btn_new = addToolButton(pnl_toolbar, wxID_NEW, "YTEU006", wxS("创建一个新条目"));
+    btn_copy = addToolButton(pnl_toolbar, wxID_COPY, "YTEU005",
+                             wxS("复制选中的条目到编辑区，根据已有的条目快速创建新条目"));
+    btn_edit = addToolButton(pnl_toolbar, wxID_EDIT, "YTEU004", wxS("编辑选中的条目"));
+    btn_delete = addToolButton(pnl_toolbar, wxID_DELETE, "YTEU003", wxS("删除选中的条目"));
+    btn_copy->Disable();
+    btn_edit->Disable();
+    btn_delete->Disable();
+}
+
+wxBitmapButton* kx_workflowCreator::addToolButton(wxWindow* toolbar, int id, const char* iconKey,
+                                                  const wxString& tooltip)
+{
+    auto* button = new wxBitmapButton(toolbar, id, wxResource::loadSvgBaseHeight(iconKey, FromDIP(iconHeight)));
+    button->SetToolTip(tooltip);
+    toolbar->GetSizer()->Add(button, 0, 0, 0);
+    return button;
+}
+
+void kx_workflowCreator::createList()
+{
+    dvl_workflowList = new wxDataViewListCtrl(spl_main, listId, wxDefaultPosition, wxDefaultSize, wxDV_ROW_LINES);
+    col_workflowId = dvl_workflowList->AppendTextColumn(wxS("流程ID"), wxDATAVIEW_CELL_INERT, -1, wxALIGN_LEFT,
+                                                        wxDATAVIEW_COL_RESIZABLE | wxDATAVIEW_COL_SORTABLE);
+    col_workflowName = dvl_workflowList->AppendTextColumn(wxS("流程名称"), wxDATAVIEW_CELL_INERT, -1, wxALIGN_LEFT,
+                                                          wxDATAVIEW_COL_RESIZABLE);
+    col_workflowDescription = dvl_workflowList->AppendTextColumn(wxS("详细描述"), wxDATAVIEW_CELL_INERT, -1,
+                                                                 wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
+}
+
+void kx_workflowCreator::createDetail()
+{
+    pnl_detail = new wxPanel(spl_main, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME);
+    m_detailSizer = new wxBoxSizer(wxVERTICAL);
+    pnl_detail->SetSizer(m_detailSizer);
+
+    pnl_formArea = new wxScrolledWindow(pnl_detail, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                        wxVSCROLL | wxHSCROLL | wxBORDER_THEME);
+    m_detailSizer->Add(pnl_formArea, 1, wxEXPAND, 0);
+    // Whenever a window joins or leaves the form area, the toolkit looks for
+    // a child that could take the focus. Below a disabled area (the read-only
+    // view) no panel can, and it would search the whole form each time: its
+    // square in all. This hidden child, first of all, ends every search.
+    auto* focusAnchor = new wxWindow(pnl_formArea, wxID_ANY, wxDefaultPosition, wxSize(0, 0));
+    focusAnchor->Hide();
+    pnl_formArea->SetScrollRate(FromDIP(scrollRate), FromDIP(scrollRate));
+    m_formSizer = new wxBoxSizer(wxVERTICAL);
+    pnl_formArea->SetSizerAndFit(m_formSizer);
+    stepGap = FromDIP(formGap);
+
+    btn_save = new wxButton(pnl_detail, wxID_SAVE, wxS("保存"));
+    btn_abort = new wxButton(pnl_detail, wxID_NO, wxS("放弃"));
+    m_buttonSizer = new wxStdDialogButtonSizer();
+    m_buttonSizer->AddButton(btn_save);
+    m_buttonSizer->AddButton(btn_abort);
+    m_buttonSizer->Realize();
+    m_detailSizer->Add(m_buttonSizer, 0, wxALIGN_RIGHT | wxRIGHT | wxTOP | wxBOTTOM, FromDIP(buttonBorder));
+}
+
+// ---------------------------------------------------------------------------
+// The list and the database
 
 void kx_workflowCreator::reloadDataIntoList()
 {
+    if (m_operationStatus != OS_BROWSE || !formPanels().empty())
+        dropForm();
+    clearPrefixList();
+
+    kx_statement query(kx_sqlite::getDatabase(), db_tbl_workflow::m_sql_queryAllItem);
+    int result = query.prepareResult();
+    if (query.isPrepared())
+    {
+        wxVector<wxVariant> row(3);
+        while ((result = query.step()) == SQLITE_ROW)
+        {
+            // The number as stored: a delete reads it back from here.
+            row[0] = fromDatabase(query.columnText(0));
+            row[1] = fromDatabase(query.columnText(1));
+            row[2] = fromDatabase(query.columnText(2));
+            dvl_workflowList->AppendItem(row);
+        }
+    }
+    if (result != SQLITE_DONE)
+    {
+        SPDLOG_ERROR("Fail to inquire workflow infomation:{}", query.errorMessage());
+        wxMessageBox(wxS("读取流程模板信息失败"), wxS("操作失败"), errorBox, this);
+    }
+}
+
+void kx_workflowCreator::clearPrefixList()
+{
+    dvl_workflowList->DeleteAllItems();
+}
+
+int kx_workflowCreator::selectedRow() const
+{
+    const wxDataViewItem item = dvl_workflowList->GetSelection();
+    return item.IsOk() ? dvl_workflowList->ItemToRow(item) : wxNOT_FOUND;
+}
+
+std::optional<std::int64_t> kx_workflowCreator::getMaxworkflowTemplateNumber()
+{
+    kx_statement query(kx_sqlite::getDatabase(), db_tbl_workflow::m_sql_getMaxTemplate);
+    if (!query.isPrepared())
+    {
+        SPDLOG_ERROR("Fail to get max workflow template:{}", query.errorMessage());
+        return std::nullopt;
+    }
+    const int result = query.step();
+    if (result == SQLITE_ROW)
+        return query.columnInt64(0);
+    if (result == SQLITE_DONE)
+    {
+        SPDLOG_INFO("No data was queried");
+        return 0;
+    }
+    SPDLOG_ERROR("Failed to query the maximum template number:{}", query.errorMessage());
+    return std::nullopt;
+}
+
+std::optional<int> kx_workflowCreator::newTemplateNumber()
+{
+    // The presets have negative numbers; user templates count from 1.
+    const std::optional<std::int64_t> largest = getMaxworkflowTemplateNumber();
+    if (largest && *largest < std::numeric_limits<std::int32_t>::max())
+        return static_cast<int>(std::max<std::int64_t>(*largest, 0) + 1);
+    if (largest)
+        SPDLOG_ERROR("The largest template number {} leaves no number for a new template", *largest);
+    // Numbering on anyway would save into a template that exists.
+    wxMessageBox(wxS("获取最大模板编号值失败"), wxS("操作失败"), errorBox, this);
+    return std::nullopt;
+}
+
+namespace
+{
+void showWriteFailure(wxWindow* page)
+{
+    wxMessageBox(wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), errorBox, page);
+}
+
+// Reports a failed bind of one insert parameter; true when it succeeded.
+bool bound(int result, const kx_statement& insert, const char* logLine, const wxString& message,
+           const wxString& captionFormat, wxWindow* page)
+{
+    if (result == SQLITE_OK)
+        return true;
+    const std::string error = insert.errorMessage();
+    SPDLOG_ERROR(fmt::runtime(logLine), error);
+    wxMessageBox(message, wxString::Format(captionFormat, fromDatabase(error)), errorBox, page);
+    return false;
+}
+} // namespace
+
+bool kx_workflowCreator::insertItemIntoDb()
+{
+    const nlohmann::json document = generateJsonObjectFromForm();
+    const std::int64_t number = document.at(tl_workflow_template::m_key_workflow_template_id).get<std::int64_t>();
+    const std::string name = document.at(tl_workflow_template::m_key_workflow_template_name).get<std::string>();
+    const std::string text = document.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+
+    kx_statement insert(kx_sqlite::getDatabase(), db_tbl_workflow::m_sql_insert);
+    if (!insert.isPrepared())
+    {
+        SPDLOG_ERROR("Fail to prepare:{}", insert.errorMessage());
+        showWriteFailure(this);
+        return false;
+    }
+    if (!bound(insert.bindInt64(db_tbl_workflow::m_colName_atTemplate, number), insert,
+               "Fail to bind workflow_template_id:{}", wxS("绑定流程模板失败"), wxS("绑定流程模板失败%s"), this) ||
+        !bound(insert.bindText(db_tbl_workflow::m_colName_atName, name), insert, "Fail to bind workflow_name:{}",
+               wxS("绑定流程名称失败"), wxS("绑定流程名称失败：%s"), this) ||
+        !bound(insert.bindText(db_tbl_workflow::m_colName_atWorkflow, text), insert, "Fail to bind workflowe:{}",
+               wxS("绑定流程内容失败"), wxS("绑定流程内容失败：%s"), this))
+        return false;
+
+    const int result = insert.step();
+    if (result == SQLITE_DONE)
+        return true;
+    SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
+    if (isConstraintFailure(result))
+        wxMessageBox(wxS("插入的数据不满足条件：\n流程模板、流程名称、流程内容三者的组合不能与既有条目重复"),
+                     wxS("写入数据失败"), errorBox, this);
+    else
+        showWriteFailure(this);
+    return false;
+}
+
+bool kx_workflowCreator::deleteTemplate(int number)
+{
+    const auto unknownFailure = [this] { wxMessageBox(wxS("遇到未知错误"), wxS("操作失败"), errorBox, this); };
+    kx_statement remove(kx_sqlite::getDatabase(), db_tbl_workflow::m_sql_deleteItem);
+    if (!remove.isPrepared())
+    {
+        SPDLOG_ERROR("Fail to prepare:{}", remove.errorMessage());
+        unknownFailure();
+        return false;
+    }
+    if (remove.bindInt64(db_tbl_workflow::m_colName_atTemplate, number) != SQLITE_OK)
+    {
+        // Stepping now would delete the rows of no template and look done.
+        SPDLOG_ERROR("Fail to bind prefix:{}", remove.errorMessage());
+        wxMessageBox(wxS("删除流程时失败：无法绑定指定的流程模板信息"), wxS("操作失败"), errorBox, this);
+        return false;
+    }
+    if (remove.step() == SQLITE_DONE)
+        return true;
+    SPDLOG_ERROR("Fail to step:{}", remove.errorMessage());
+    unknownFailure();
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Page states
+
+void kx_workflowCreator::showEditingView()
+{
+    for (wxWindow* button : {btn_new, btn_copy, btn_edit, btn_delete})
+        button->Disable();
+    m_detailSizer->Show(m_buttonSizer);
+    pnl_formArea->Enable();
+    pnl_formArea->Show();
+    pnl_detail->Layout();
+}
+
+void kx_workflowCreator::showBrowsingView()
+{
+    m_operationStatus = OS_BROWSE;
+    btn_new->Enable();
+    for (wxWindow* button : {btn_copy, btn_edit, btn_delete})
+        button->Disable();
+    pnl_formArea->Hide();
+    m_detailSizer->Hide(m_buttonSizer);
+    pnl_detail->Layout();
+}
+
+void kx_workflowCreator::dropForm()
+{
+    clearFormArea();
+    showBrowsingView();
+}
+
+void kx_workflowCreator::onClick_btn_new(wxCommandEvent&)
+{
+    const std::optional<int> number = newTemplateNumber();
+    if (!number)
+        return;
+    wxWindowUpdateLocker noRedraw(pnl_detail);
+    m_operationStatus = OS_NEW;
+    clearFormArea();
+    auto* head = new kx_workflow_head(pnl_formArea, 0, wxS("流程名称"));
+    head->setOperationStatus(OS_NEW);
+    head->setWorkflowTemplateNumber(*number);
+    addToForm(head);
+    auto* firstStep = new kx_workflow_step(pnl_formArea, 1);
+    firstStep->addNode();
+    addToForm(firstStep);
+    firstStep->setAsFirstStep(true);
+    showEditingView();
+}
+
+void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
+{
+    const int row = selectedRow();
+    if (row == wxNOT_FOUND)
+        return;
+    const std::optional<int> number = newTemplateNumber();
+    if (!number)
+        return;
+    wxWindowUpdateLocker noRedraw(pnl_detail);
+    clearFormArea();
+    m_operationStatus = OS_NEW;
+    fillItemToFromArea(static_cast<std::uint64_t>(row), OS_NEW);
+    // A document that could not be read leaves no head to number.
+    if (kx_workflow_head* head = findHead())
+        head->setWorkflowTemplateNumber(*number);
+    showEditingView();
+}
+
+void kx_workflowCreator::onClick_btn_edit(wxCommandEvent&)
+{
+    if (selectedRow() == wxNOT_FOUND)
+        return;
+    m_operationStatus = OS_EDIT;
+    showEditingView();
+}
+
+void kx_workflowCreator::onClick_btn_abort(wxCommandEvent&)
+{
+    if (wxMessageBox(wxS("请确认是否放弃编辑区的内容"), wxS("警告"), confirmBox, this) != wxYES)
+        return;
+    showBrowsingView();
+}
+
+void kx_workflowCreator::onSelected_dvl_workflowList(wxDataViewEvent&)
+{
+    if (dvl_workflowList->GetItemCount() == 0)
+    {
+        for (wxWindow* button : {btn_copy, btn_edit, btn_delete})
+            button->Disable();
+        pnl_formArea->Hide();
+        m_detailSizer->Hide(m_buttonSizer);
+        return;
+    }
+    if (m_operationStatus != OS_BROWSE)
+    {
+        // The entry being edited stays; the toolbar stays locked.
+        for (wxWindow* button : {btn_new, btn_copy, btn_edit, btn_delete})
+            button->Disable();
+        return;
+    }
+    const int row = selectedRow();
+    if (row == wxNOT_FOUND)
+    {
+        showBrowsingView();
+        return;
+    }
+    wxWindowUpdateLocker noRedraw(pnl_detail);
+    clearFormArea();
+    fillItemToFromArea(static_cast<std::uint64_t>(row), OS_BROWSE);
+    pnl_formArea->Disable();
+    pnl_formArea->Show();
+    for (wxWindow* button : {btn_new, btn_copy, btn_edit, btn_delete})
+        button->Enable();
+    pnl_detail->Layout();
+}
+
+void kx_workflowCreator::onDoubleClick_dvl_workflowList(wxDataViewEvent&)
+{
+    const int row = selectedRow();
+    if (m_operationStatus != OS_BROWSE || row == wxNOT_FOUND)
+        return;
+    dlg_preview->setJson(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), documentColumn));
+    dlg_preview->Centre(wxBOTH);
+    dlg_preview->ShowModal();
+}
+
+void kx_workflowCreator::onClick_btn_delete(wxCommandEvent&)
+{
+    const int row = selectedRow();
+    if (row == wxNOT_FOUND)
+        return;
+    // A number beyond 32 bits would be cut to another template's.
+    const std::optional<std::int32_t> number =
+        int32OfText(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
+    if (!number)
+    {
+        wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
+        return;
+    }
+    if (*number < 0)
+    {
+        wxMessageBox(wxS("不能删除系统预置流程"), wxS("操作失败"), errorBox, nullptr);
+        return;
+    }
+    if (wxMessageBox(wxS("请确认是否删除选中条目，删除后将无法恢复"), wxS("删除操作"), confirmBox, this) != wxYES)
+        return;
+    if (!deleteTemplate(*number))
+        return;
+    clearPrefixList();
+    clearFormArea();
+    reloadDataIntoList();
+}
+
+void kx_workflowCreator::onClick_btn_save(wxCommandEvent&)
+{
+    if (!validityCheck() || !insertItemIntoDb())
+        return;
+    const wxString saved =
+        wxString::Format("%d", generateJsonObjectFromForm().at(tl_workflow_template::m_key_workflow_template_id)
+                                   .get<int>());
+    clearFormArea();
+    clearPrefixList();
+    reloadDataIntoList();
+    showBrowsingView();
+    Layout();
+    for (int row = 0; row < dvl_workflowList->GetItemCount(); ++row)
+        if (dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn) == saved)
+        {
+            dvl_workflowList->EnsureVisible(dvl_workflowList->RowToItem(row));
+            break;
+        }
 }

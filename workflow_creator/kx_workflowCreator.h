@@ -1,16 +1,112 @@
 #pragma once
 
+#include "tp_partType.h"
 #include "workflow_creator_export.h"
 
+#include <nlohmann/json.hpp>
 #include <wx/panel.h>
 
-// The editor page of the approval-workflow templates. Its list and form are
-// not built yet: it is an empty panel, and reloading leaves it as it is.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class dlg_show_workflowJson;
+class kx_workflow_head;
+class kx_workflow_step;
+class wxBitmapButton;
+class wxBoxSizer;
+class wxButton;
+class wxDataViewColumn;
+class wxDataViewEvent;
+class wxDataViewListCtrl;
+class wxScrolledWindow;
+class wxSplitterWindow;
+class wxStdDialogButtonSizer;
+
+// The editor page of the approval-workflow templates: the list of the newest
+// row of every template, and the form of head, steps and nodes in which a
+// template is made, copied or edited. Every save adds a row; a delete removes
+// every row of a template.
 class WORKFLOW_CREATOR_EXPORT kx_workflowCreator : public wxPanel
 {
 public:
     kx_workflowCreator(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style,
                        const wxString& name);
+    ~kx_workflowCreator() override;
 
+    // Refills the list from the held database. A form still open belongs to
+    // the database the list showed before, so it is dropped first.
     void reloadDataIntoList();
+
+private:
+    void createToolbar();
+    wxBitmapButton* addToolButton(wxWindow* toolbar, int id, const char* iconKey, const wxString& tooltip);
+    void createList();
+    void createDetail();
+
+    // Database work. The largest stored number (0 when there is none), or
+    // nothing when it cannot be read.
+    std::optional<std::int64_t> getMaxworkflowTemplateNumber();
+    // The number of a new or copied template; shows why there is none.
+    std::optional<int> newTemplateNumber();
+    bool insertItemIntoDb();
+    // Deletes every row of the template; reports a failure and gives false.
+    bool deleteTemplate(int number);
+
+    // The form.
+    void clearFormArea();
+    void clearPrefixList();
+    void addToForm(wxWindow* panel);
+    std::vector<wxWindow*> formPanels() const;
+    // Takes every panel out of the form sizer, in order; the panels live on.
+    std::vector<wxWindow*> detachForm();
+    kx_workflow_head* findHead() const;
+    // The whole form's check (each row reports its own failure) and the form
+    // as one template document.
+    bool validityCheck() const;
+    nlohmann::json generateJsonObjectFromForm() const;
+    // Builds the form from the document of a list row; a document that
+    // cannot be read leaves the form with what was built before the error.
+    void fillItemToFromArea(std::uint64_t row, tp_operationStatus mode);
+    void buildForm(const std::string& document, tp_operationStatus mode);
+    void showEditingView();
+    void showBrowsingView();
+    void dropForm();
+    int selectedRow() const;
+
+    void onClick_btn_new(wxCommandEvent& event);
+    void onClick_btn_copy(wxCommandEvent& event);
+    void onClick_btn_edit(wxCommandEvent& event);
+    void onClick_btn_delete(wxCommandEvent& event);
+    void onCreateNewStep(wxCommandEvent& event);
+    void onDeleteStep(wxCommandEvent& event);
+    void onSelected_dvl_workflowList(wxDataViewEvent& event);
+    void onDoubleClick_dvl_workflowList(wxDataViewEvent& event);
+    void onClick_btn_save(wxCommandEvent& event);
+    void onClick_btn_abort(wxCommandEvent& event);
+
+    wxBoxSizer* m_mainSizer = nullptr;
+    wxPanel* pnl_toolbar = nullptr;
+    wxBitmapButton* btn_new = nullptr;
+    wxBitmapButton* btn_copy = nullptr;
+    wxBitmapButton* btn_edit = nullptr;
+    wxBitmapButton* btn_delete = nullptr;
+    wxSplitterWindow* spl_main = nullptr;
+    wxDataViewListCtrl* dvl_workflowList = nullptr;
+    wxDataViewColumn* col_workflowId = nullptr;
+    wxDataViewColumn* col_workflowName = nullptr;
+    wxDataViewColumn* col_workflowDescription = nullptr;
+    wxPanel* pnl_detail = nullptr;
+    wxBoxSizer* m_detailSizer = nullptr;
+    wxScrolledWindow* pnl_formArea = nullptr;
+    wxBoxSizer* m_formSizer = nullptr;
+    int stepGap = 0;
+    wxStdDialogButtonSizer* m_buttonSizer = nullptr;
+    wxButton* btn_save = nullptr;
+    wxButton* btn_abort = nullptr;
+    dlg_show_workflowJson* dlg_preview = nullptr;
+    tp_operationStatus m_operationStatus = OS_BROWSE;
+
+    wxDECLARE_EVENT_TABLE();
 };

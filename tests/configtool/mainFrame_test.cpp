@@ -303,10 +303,14 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
     DialogScript script;
     script.answerFile(wxString::FromUTF8(path));
     // The pages report what they cannot read, in the order they are
-    // reloaded: the hidden template page once per kind list, then each
-    // prefix page once.
-    const wxString readFailures[] = {wxS("读取物料模板信息失败"), wxS("读取文档模板信息失败"), wxS("读取供应商模板信息失败"),
-                                     wxS("读取编码信息失败"),     wxS("读取编码信息失败"),     wxS("读取编码信息失败")};
+    // reloaded: the hidden template page once per kind list, each prefix
+    // page once, the workflow page last.
+    const std::pair<wxString, wxString> readFailures[] = {
+        {wxS("读取物料模板信息失败"), wxS("读取失败")}, {wxS("读取文档模板信息失败"), wxS("读取失败")},
+        {wxS("读取供应商模板信息失败"), wxS("读取失败")}, {wxS("读取编码信息失败"), wxS("读取失败")},
+        {wxS("读取编码信息失败"), wxS("读取失败")},     {wxS("读取编码信息失败"), wxS("读取失败")},
+        {wxS("读取流程模板信息失败"), wxS("操作失败")},
+    };
     for (size_t box = 0; box < std::size(readFailures); ++box)
         script.answerMessage(wxID_OK);
     click(wxID_OPEN);
@@ -316,8 +320,8 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
     for (size_t i = 0; i < std::size(readFailures); ++i)
     {
         const ShownDialog& box = script.shown()[1 + i];
-        EXPECT_EQ(box.message, readFailures[i]) << i;
-        EXPECT_EQ(box.caption, wxS("读取失败")) << i;
+        EXPECT_EQ(box.message, readFailures[i].first) << i;
+        EXPECT_EQ(box.caption, readFailures[i].second) << i;
         EXPECT_EQ(box.style, wxOK | wxICON_ERROR | wxCENTRE) << i;
     }
     expectThePagesShow(path);

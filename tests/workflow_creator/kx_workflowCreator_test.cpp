@@ -1,0 +1,619 @@
+#include "dialog_script.h"
+#include "dlg_show_workflowJson.h"
+#include "kx_sqlite.h"
+#include "kx_workflowCreator.h"
+#include "kx_workflow_head.h"
+#include "kx_workflow_node.h"
+#include "kx_workflow_step.h"
+#include "query_rows.h"
+#include "workflow_test_support.h"
+
+#include <gtest/gtest.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/dataview.h>
+#include <wx/scrolwin.h>
+#include <wx/splitter.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+
+using spdlog::level::err;
+using spdlog::level::info;
+
+namespace
+{
+const long errorBox = wxOK | wxICON_ERROR | wxCENTRE;
+const long confirmBox = wxYES_NO | wxICON_EXCLAMATION | wxCENTRE;
+const std::vector<bool> onlyNew{true, false, false, false};
+const std::vector<bool> allTools{true, true, true, true};
+const std::vector<bool> noTools{false, false, false, false};
+// A view whose number column cannot be read: stepping it fails.
+const char* overflowingView =
+    "drop table tbl_workflow;"
+    "create view tbl_workflow(workflow_template,workflow_name,workflow,log_time)"
+    " as select abs(-9223372036854775807 - 1),'n','{}','2000-01-01 00:00:00'";
+
+class Page : public PageTest
+{
+public:
+    // Runs `action`, answering each box with `answers`, and gives the boxes.
+    std::vector<ShownDialog> answering(const std::vector<int>& answers, const std::function<void()>& action)
+    {
+        DialogScript script;
+        for (int answer : answers)
+            script.answerMessage(answer);
+        action();
+        return script.shown();
+    }
+
+    ShownDialog onlyBox(const std::vector<int>& answers, const std::function<void()>& action)
+    {
+        const auto boxes = answering(answers, action);
+        EXPECT_EQ(boxes.size(), 1u);
+        return boxes.empty() ? ShownDialog() : boxes.front();
+    }
+
+    void expectBox(const ShownDialog& box, const char* message, const char* caption, long style = errorBox) const
+    {
+        EXPECT_EQ(box.kind, ShownDialog::Kind::message);
+        EXPECT_EQ(box.message, wxString::FromUTF8(message));
+        EXPECT_EQ(box.caption, wxString::FromUTF8(caption));
+        EXPECT_EQ(box.style, style);
+    }
+
+    // A new template of two steps, ready to save.
+    void newTemplate(const char* name)
+    {
+        click(button(wxID_NEW));
+        boxesOf(head()).name->SetValue(wxString::FromUTF8(name));
+        click(descendant(step(1), ids::newStep));
+        click(descendant(step(2), ids::newNode));
+        setTexts(nodesOf(step(2))[0], "审批", "审批说明");
+    }
+
+    void save() { click(button(wxID_SAVE)); }
+
+    void reloadShowing(const char* message)
+    {
+        expectBox(onlyBox({wxID_OK}, [&] { m_page->reloadDataIntoList(); }), message, "操作失败");
+    }
+
+    bool browsing() const { return !editing() && !button(wxID_SAVE)->IsShown(); }
+
+    std::vector<std::string> numbers() const
+    {
+        std::vector<std::string> column;
+        for (const auto& row : listRows())
+            column.push_back(row[0]);
+        std::sort(column.begin(), column.end());
+        return column;
+    }
+};
+
+const std::string twoSteps = documentOf(7, "七", {{"1", "起", "起", ""}, {"2", "审", "审批", ""}}).dump();
+} // namespace
+
+TEST_F(Page, IsBuiltWithItsToolbarListAndAHiddenForm)
+{
+    const struct
+    {
+        int id;
+        const char* tooltip;
+    } tools[] = {{wxID_NEW, "创建一个新条目"},
+                 {wxID_COPY, "复制选中的条目到编辑区，根据已有的条目快速创建新条目"},
+                 {wxID_EDIT, "编辑选中的条目"},
+                 {wxID_DELETE, "删除选中的条目"}};
+    for (const auto& tool : tools)
+    {
+        auto* bitmapButton = dynamic_cast<wxBitmapButton*>(button(tool.id));
+        ASSERT_NE(bitmapButton, nullptr) << tool.id;
+        EXPECT_EQ(bitmapButton->GetToolTipText(), wxString::FromUTF8(tool.tooltip));
+        EXPECT_EQ(bitmapButton->GetBitmap().GetHeight(), m_page->FromDIP(32));
+        EXPECT_TRUE(bitmapButton->GetParent()->HasFlag(wxBORDER_THEME));
+    }
+    EXPECT_EQ(toolbar(), onlyNew);
+
+    ASSERT_NE(list(), nullptr);
+    EXPECT_TRUE(list()->HasFlag(wxDV_ROW_LINES));
+    ASSERT_EQ(list()->GetColumnCount(), 3u);
+    const char* titles[] = {"流程ID", "流程名称", "详细描述"};
+    for (unsigned int c = 0; c < 3; ++c)
+    {
+        const wxDataViewColumn* column = list()->GetColumn(c);
+        EXPECT_EQ(column->GetTitle(), wxString::FromUTF8(titles[c]));
+        EXPECT_TRUE(column->IsResizeable());
+        EXPECT_EQ(column->IsSortable(), c == 0);
+        EXPECT_EQ(column->GetRenderer()->GetMode(), wxDATAVIEW_CELL_INERT);
+        EXPECT_EQ(column->GetAlignment(), wxALIGN_LEFT);
+    }
+
+    auto* splitter = dynamic_cast<wxSplitterWindow*>(list()->GetParent());
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_EQ(splitter->GetName(), "splitter");
+    EXPECT_TRUE(splitter->HasFlag(wxSP_3D));
+    EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
+    EXPECT_EQ(splitter->GetWindow1(), list());
+    EXPECT_EQ(splitter->GetMinimumPaneSize(), 300);
+    EXPECT_DOUBLE_EQ(splitter->GetSashGravity(), 0.5);
+
+    EXPECT_FALSE(formArea()->IsShown());
+    EXPECT_FALSE(formArea()->IsEnabled());
+    EXPECT_TRUE(formArea()->HasFlag(wxVSCROLL | wxHSCROLL | wxBORDER_THEME));
+    EXPECT_TRUE(form().empty());
+    EXPECT_EQ(dynamic_cast<wxButton*>(button(wxID_SAVE))->GetLabel(), wxS("保存"));
+    EXPECT_EQ(dynamic_cast<wxButton*>(button(wxID_NO))->GetLabel(), wxS("放弃"));
+    EXPECT_FALSE(button(wxID_SAVE)->IsShown());
+    EXPECT_FALSE(button(wxID_NO)->IsShown());
+
+    dlg_show_workflowJson* preview = nullptr;
+    for (wxWindow* child : m_page->GetChildren())
+        if (auto* dialog = dynamic_cast<dlg_show_workflowJson*>(child))
+            preview = dialog;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetTitle(), wxS("流程元数据"));
+    EXPECT_FALSE(preview->IsShown());
+    const long dialogStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX;
+    EXPECT_EQ(preview->GetWindowStyleFlag() & dialogStyle, dialogStyle);
+}
+
+TEST_F(Page, ListsTheNewestRowOfEveryTemplateWithItsNumberAsStored)
+{
+    EXPECT_EQ(numbers(), (std::vector<std::string>{"-1", "-100", "-101", "-102", "-2", "-200", "-201", "-202", "-3"}));
+    storeTemplate(8, "旧", twoSteps, "2001-01-01 00:00:00");
+    storeTemplate(8, "新", twoSteps, "2002-01-01 00:00:00");
+    storeTemplate(4294967297, "大", twoSteps);
+    m_page->reloadDataIntoList();
+    EXPECT_EQ(listRows().at(static_cast<std::size_t>(rowOf("8"))),
+              (std::vector<std::string>{"8", "新", twoSteps}));
+    EXPECT_EQ(listRows().at(static_cast<std::size_t>(rowOf("4294967297")))[1], "大");
+    EXPECT_EQ(listRows().size(), 11u);
+    EXPECT_TRUE(m_log.lines().empty());
+}
+
+TEST_F(Page, AListThatCannotBeReadShowsWhyAndWhatItRead)
+{
+    const struct
+    {
+        const char* sql;
+        const char* line;
+    } cases[] = {
+        {"drop table tbl_workflow", "Fail to inquire workflow infomation:no such table: tbl_workflow"},
+        {overflowingView, "Fail to inquire workflow infomation:integer overflow"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(kx_sqlite::createNewSqlite(file(std::string("list") + std::to_string(&c - cases) + ".db")));
+        exec(c.sql);
+        m_log.clear();
+        reloadShowing("读取流程模板信息失败");
+        EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, c.line}}));
+        EXPECT_TRUE(listRows().empty());
+    }
+}
+
+TEST_F(Page, ANewTemplateIsNumberedAfterTheLargestStoredOne)
+{
+    const struct
+    {
+        const char* what;
+        const char* sql;
+        int number;
+    } cases[] = {
+        {"presets only", "", 1},
+        {"an empty table", "delete from tbl_workflow", 1},
+        {"a user template", "update tbl_workflow set workflow_template=41 where workflow_template=-1", 42},
+        {"the last 32-bit number but one",
+         "update tbl_workflow set workflow_template=2147483646 where workflow_template=-1", 2147483647},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(kx_sqlite::createNewSqlite(file(std::string("n") + std::to_string(&c - cases) + ".db")));
+        exec(c.sql);
+        click(button(wxID_NEW));
+        EXPECT_EQ(head()->getWorkflowTemplate(), c.number) << c.what;
+        m_page->reloadDataIntoList();
+    }
+}
+
+TEST_F(Page, NumberingAfterASaveGivesTheNextNumber)
+{
+    newTemplate("一");
+    save();
+    EXPECT_EQ(documentsOf(1).size(), 1u);
+    click(button(wxID_NEW));
+    EXPECT_EQ(head()->getWorkflowTemplate(), 2);
+}
+
+TEST_F(Page, ANumberThatCannotBeFoundIsReportedAndNewOrCopyChangesNothing)
+{
+    const struct
+    {
+        const char* what;
+        const char* sql;
+        const char* line;
+    } cases[] = {
+        {"no table", "drop table tbl_workflow", "Fail to get max workflow template:no such table: tbl_workflow"},
+        {"a failing step", overflowingView, "Failed to query the maximum template number:integer overflow"},
+        {"no 32-bit successor", "update tbl_workflow set workflow_template=2147483647 where workflow_template=-1",
+         "The largest template number 2147483647 leaves no number for a new template"},
+        {"a number beyond 32 bits", "update tbl_workflow set workflow_template=4294967297 where workflow_template=-1",
+         "The largest template number 4294967297 leaves no number for a new template"},
+    };
+    for (const auto& c : cases)
+    {
+        ASSERT_TRUE(kx_sqlite::createNewSqlite(file(std::string("max") + std::to_string(&c - cases) + ".db")));
+        m_page->reloadDataIntoList();
+        // Copy starts from the read-only view of a selected row.
+        selectRow(0);
+        const std::vector<wxWindow*> shownForm = form();
+        exec(c.sql);
+        for (int tool : {wxID_NEW, wxID_COPY})
+        {
+            m_log.clear();
+            expectBox(onlyBox({wxID_OK}, [&] { click(button(tool)); }), "获取最大模板编号值失败", "操作失败");
+            EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, c.line}})) << c.what;
+            EXPECT_EQ(form(), shownForm) << c.what << ": nothing changes";
+            EXPECT_FALSE(editing()) << c.what;
+            EXPECT_EQ(toolbar(), allTools) << c.what;
+        }
+    }
+}
+
+TEST_F(Page, NewOpensAHeadAndTheLockedStartStepForEditing)
+{
+    click(button(wxID_NEW));
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(toolbar(), noTools);
+    ASSERT_EQ(form().size(), 2u);
+    EXPECT_EQ(form()[0], head());
+    EXPECT_EQ(head()->getWorkflowTemplate(), 1);
+    EXPECT_EQ(head()->getWorkflowName(), wxS("流程名称"));
+    EXPECT_EQ(nodeIds(step(1)), (std::vector<std::string>{"1"}));
+    EXPECT_EQ(boxesOf(nodesOf(step(1))[0]).name->GetValue(), wxS("流程起点"));
+    EXPECT_FALSE(descendant(step(1), ids::deleteStep)->IsEnabled());
+    // A new template's number must be positive.
+    head()->setWorkflowTemplateNumber(0);
+    expectBox(onlyBox({wxID_OK}, [&] { save(); }), "用户自定义的流程模板不能为0", "数据有效性校验失败");
+}
+
+TEST_F(Page, CopyOpensTheSelectedTemplateUnderTheNextNumberAndSavesItAsNew)
+{
+    selectRow(rowOf("-1"));
+    click(button(wxID_COPY));
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(toolbar(), noTools);
+    EXPECT_EQ(head()->getWorkflowTemplate(), 1);
+    EXPECT_EQ(head()->getWorkflowName(), wxS("发布物料编码到Released状态"));
+    EXPECT_EQ((std::vector<std::string>{nodeIds(step(1))[0], nodeIds(step(2))[0], nodeIds(step(3))[0]}),
+              (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_TRUE(boxesOf(nodesOf(step(2))[0]).name->IsEditable());
+    save();
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(documentsOf(1).size(), 1u);
+    EXPECT_EQ(listRows().at(static_cast<std::size_t>(rowOf("1")))[1], "发布物料编码到Released状态");
+}
+
+TEST_F(Page, ACopyOfAnUnreadableDocumentOpensWhatCouldBeBuilt)
+{
+    const struct
+    {
+        const char* what;
+        std::string document;
+        std::size_t panels;
+    } cases[] = {
+        {"malformed text", "{", 0},
+        {"a node id without step", documentOf(5, "五", {{"x", "a", "a", ""}}).dump(), 1},
+    };
+    for (const auto& c : cases)
+    {
+        storeTemplate(5, "五", c.document);
+        m_page->reloadDataIntoList();
+        selectRow(rowOf("5"));
+        click(button(wxID_COPY));
+        EXPECT_TRUE(editing()) << c.what;
+        ASSERT_EQ(form().size(), c.panels) << c.what;
+        if (c.panels == 1)
+        {
+            EXPECT_EQ(head()->getWorkflowTemplate(), 6) << "the head is numbered anew";
+        }
+        expectBox(onlyBox({wxID_OK}, [&] { save(); }), "一个流程至少应该包含两个步骤", "数据有效性校验失败");
+        exec("delete from tbl_workflow where workflow_template=5");
+        m_page->reloadDataIntoList();
+    }
+}
+
+TEST_F(Page, EditKeepsTheLoadedFormWhoseUnchangedSaveTheDatabaseRefuses)
+{
+    newTemplate("一");
+    save();
+    selectRow(rowOf("1"));
+    const std::vector<wxWindow*> loaded = form();
+    click(button(wxID_EDIT));
+    EXPECT_TRUE(editing());
+    EXPECT_EQ(toolbar(), noTools);
+    EXPECT_EQ(form(), loaded) << "not loaded again";
+    m_log.clear();
+    expectBox(onlyBox({wxID_OK}, [&] { save(); }),
+              "插入的数据不满足条件：\n流程模板、流程名称、流程内容三者的组合不能与既有条目重复", "写入数据失败");
+    EXPECT_EQ(m_log.lines(),
+              (std::vector<LogLine>{{err, "Fail to step:UNIQUE constraint failed: tbl_workflow.workflow_template, "
+                                          "tbl_workflow.workflow_name, tbl_workflow.workflow"}}));
+    EXPECT_TRUE(editing()) << "the form stays for a correction";
+    EXPECT_EQ(documentsOf(1).size(), 1u);
+}
+
+TEST_F(Page, AnEditedPresetKeepsItsNegativeNumber)
+{
+    // The head keeps the browse rules in an edit.
+    selectRow(rowOf("-2"));
+    click(button(wxID_EDIT));
+    save();
+    EXPECT_EQ(documentsOf(-2).size(), 2u);
+    EXPECT_TRUE(browsing());
+}
+
+TEST_F(Page, AnEditIsSavedAsTheNewestRowOfItsTemplate)
+{
+    storeTemplate(7, "七", twoSteps);
+    m_page->reloadDataIntoList();
+    selectRow(rowOf("7"));
+    click(button(wxID_EDIT));
+    boxesOf(head()).name->SetValue(wxS("七改"));
+    save();
+    EXPECT_EQ(documentsOf(7).size(), 2u);
+    EXPECT_EQ(listRows().at(static_cast<std::size_t>(rowOf("7")))[1], "七改");
+    EXPECT_EQ(listRows().size(), 10u);
+    EXPECT_TRUE(browsing());
+    EXPECT_EQ(toolbar(), onlyNew);
+    EXPECT_TRUE(form().empty());
+    EXPECT_FALSE(formArea()->IsShown());
+}
+
+TEST_F(Page, AbortAskedNoKeepsTheFormAndYesHidesItUncleared)
+{
+    newTemplate("草稿");
+    const ShownDialog box = onlyBox({wxID_NO}, [&] { click(button(wxID_NO)); });
+    expectBox(box, "请确认是否放弃编辑区的内容", "警告", confirmBox);
+    EXPECT_TRUE(editing());
+
+    const std::vector<wxWindow*> kept = form();
+    onlyBox({wxID_YES}, [&] { click(button(wxID_NO)); });
+    EXPECT_TRUE(browsing());
+    EXPECT_FALSE(formArea()->IsShown());
+    EXPECT_EQ(toolbar(), onlyNew);
+    EXPECT_EQ(form(), kept) << "hidden, not cleared";
+    click(button(wxID_NEW));
+    EXPECT_EQ(form().size(), 2u) << "a new form";
+}
+
+TEST_F(Page, ASelectionLoadsTheRowReadOnlyOnlyWhileBrowsing)
+{
+    selectRow(rowOf("-3"));
+    EXPECT_TRUE(formArea()->IsShown());
+    EXPECT_FALSE(formArea()->IsEnabled());
+    EXPECT_FALSE(button(wxID_SAVE)->IsShown());
+    EXPECT_EQ(toolbar(), allTools);
+    EXPECT_EQ(head()->getWorkflowTemplate(), -3);
+
+    unselect();
+    EXPECT_EQ(toolbar(), onlyNew);
+    EXPECT_FALSE(formArea()->IsShown());
+
+    for (int tool : {wxID_NEW, wxID_EDIT})
+    {
+        selectRow(rowOf("-3"));
+        click(button(tool));
+        const std::vector<wxWindow*> edited = form();
+        selectRow(rowOf("-1"));
+        EXPECT_EQ(form(), edited) << "the entry being edited stays";
+        EXPECT_TRUE(editing());
+        EXPECT_EQ(toolbar(), noTools);
+        m_page->reloadDataIntoList();
+    }
+
+    exec("delete from tbl_workflow");
+    m_page->reloadDataIntoList();
+    unselect();
+    EXPECT_EQ(toolbar(), onlyNew);
+    EXPECT_FALSE(formArea()->IsShown());
+    EXPECT_FALSE(button(wxID_SAVE)->IsShown());
+}
+
+TEST_F(Page, ADoubleClickShowsTheStoredDocumentIndentedWhileBrowsingOnly)
+{
+    storeTemplate(7, "七", twoSteps);
+    m_page->reloadDataIntoList();
+    selectRow(rowOf("7"));
+    wxString shownText;
+    {
+        DialogScript script;
+        script.answerWith([&](wxDialog* dialog) {
+            EXPECT_NE(dynamic_cast<dlg_show_workflowJson*>(dialog), nullptr);
+            shownText = shownJson(dialog);
+            return wxID_CANCEL;
+        });
+        doubleClick();
+        EXPECT_EQ(script.shown().size(), 1u);
+    }
+    EXPECT_EQ(shownText.utf8_string(), nlohmann::json::parse(twoSteps).dump(4));
+
+    click(button(wxID_EDIT));
+    DialogScript none;
+    doubleClick();
+    EXPECT_TRUE(none.shown().empty());
+}
+
+TEST_F(Page, ADoubleClickOnAnUnreadableDocumentReportsItAndShowsAnEmptyView)
+{
+    storeTemplate(7, "七", twoSteps);
+    storeTemplate(8, "八", "{\"broken\"");
+    m_page->reloadDataIntoList();
+    wxString shownText = "unset";
+    const auto readView = [&](wxDialog* dialog) {
+        shownText = shownJson(dialog);
+        return wxID_CANCEL;
+    };
+    selectRow(rowOf("7"));
+    {
+        DialogScript script;
+        script.answerWith(readView);
+        doubleClick();
+    }
+    ASSERT_FALSE(shownText.empty());
+    m_log.clear();
+    selectRow(rowOf("8"));
+    DialogScript script;
+    script.answerMessage(wxID_OK).answerWith(readView);
+    doubleClick();
+    ASSERT_EQ(script.shown().size(), 2u);
+    expectBox(script.shown()[0], "特有属性解析错误", "解析错误", wxOK | wxCENTRE | wxICON_NONE);
+    EXPECT_TRUE(shownText.empty()) << "not the previous template's document";
+}
+
+TEST_F(Page, DeleteRemovesEveryVersionOfAUserTemplateAfterConfirmation)
+{
+    storeTemplate(7, "七", twoSteps, "2001-01-01 00:00:00");
+    storeTemplate(7, "七改", twoSteps, "2002-01-01 00:00:00");
+    storeTemplate(8, "八", twoSteps);
+    m_page->reloadDataIntoList();
+    selectRow(rowOf("7"));
+
+    expectBox(onlyBox({wxID_NO}, [&] { click(button(wxID_DELETE)); }), "请确认是否删除选中条目，删除后将无法恢复",
+              "删除操作", confirmBox);
+    EXPECT_EQ(documentsOf(7).size(), 2u) << "only Yes deletes";
+
+    onlyBox({wxID_YES}, [&] { click(button(wxID_DELETE)); });
+    EXPECT_TRUE(documentsOf(7).empty());
+    EXPECT_EQ(documentsOf(8).size(), 1u);
+    EXPECT_EQ(listRows().size(), 10u);
+    EXPECT_TRUE(form().empty());
+    EXPECT_FALSE(formArea()->IsShown());
+    EXPECT_EQ(toolbar(), allTools) << "the toolbar stays as it was";
+    EXPECT_TRUE(m_log.lines().empty());
+
+    // No row is selected now: Copy and Edit do nothing.
+    click(button(wxID_COPY));
+    click(button(wxID_EDIT));
+    EXPECT_FALSE(editing());
+    EXPECT_TRUE(form().empty());
+}
+
+TEST_F(Page, DeleteRefusesPresetsAndNumbersItCannotReadExactly)
+{
+    storeTemplate(1, "一", twoSteps);
+    storeTemplate(4294967297, "大", twoSteps);
+    exec("insert into tbl_workflow(workflow_template,workflow_name,workflow) values('abc','字','{}')");
+    m_page->reloadDataIntoList();
+    const struct
+    {
+        const char* number;
+        const char* message;
+    } cases[] = {
+        {"-1", "不能删除系统预置流程"},
+        {"-202", "不能删除系统预置流程"},
+        // Cut to 32 bits it would be template 1.
+        {"4294967297", "无法获取选中行的流程模板信息"},
+        {"abc", "无法获取选中行的流程模板信息"},
+    };
+    for (const auto& c : cases)
+    {
+        selectRow(rowOf(c.number));
+        expectBox(onlyBox({wxID_OK}, [&] { click(button(wxID_DELETE)); }), c.message, "操作失败");
+    }
+    EXPECT_EQ(rowsOf("select count(*) from tbl_workflow")[0][0], "12");
+}
+
+TEST_F(Page, AReadOnlyDatabaseRefusesSaveAndDeleteWithABox)
+{
+    storeTemplate(7, "七", twoSteps);
+    m_page->reloadDataIntoList();
+    exec("PRAGMA query_only=1");
+
+    newTemplate("只读");
+    expectBox(onlyBox({wxID_OK}, [&] { save(); }), "无法写入数据到文件，请检查后重试", "错误");
+    EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, "Fail to step:attempt to write a readonly database"}}));
+    EXPECT_TRUE(editing()) << "the form stays for another try";
+
+    m_page->reloadDataIntoList();
+    m_log.clear();
+    selectRow(rowOf("7"));
+    const auto boxes = answering({wxID_YES, wxID_OK}, [&] { click(button(wxID_DELETE)); });
+    ASSERT_EQ(boxes.size(), 2u);
+    expectBox(boxes[1], "遇到未知错误", "操作失败");
+    EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, "Fail to step:attempt to write a readonly database"}}));
+    EXPECT_EQ(documentsOf(7).size(), 1u);
+    EXPECT_FALSE(form().empty()) << "nothing cleared";
+}
+
+TEST_F(Page, SaveAndDeleteThatCannotPrepareAreReported)
+{
+    storeTemplate(7, "七", twoSteps);
+    m_page->reloadDataIntoList();
+    selectRow(rowOf("7"));
+    const auto selected = form();
+    exec("drop table tbl_workflow");
+    const auto boxes = answering({wxID_YES, wxID_OK}, [&] { click(button(wxID_DELETE)); });
+    ASSERT_EQ(boxes.size(), 2u);
+    expectBox(boxes[1], "遇到未知错误", "操作失败");
+    EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, "Fail to prepare:no such table: tbl_workflow"}}));
+    EXPECT_EQ(form(), selected);
+
+    // Edit of what is shown still works; its save cannot be prepared.
+    click(button(wxID_EDIT));
+    m_log.clear();
+    expectBox(onlyBox({wxID_OK}, [&] { save(); }), "无法写入数据到文件，请检查后重试", "错误");
+    EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, "Fail to prepare:no such table: tbl_workflow"}}));
+}
+
+TEST_F(Page, TheShellsReloadDropsAnOpenForm)
+{
+    const std::function<void(Page&)> opens[] = {
+        [](Page& p) { p.newTemplate("新"); },
+        [](Page& p) {
+            p.selectRow(0);
+            click(p.button(wxID_EDIT));
+        },
+        [](Page& p) {
+            p.selectRow(0);
+            click(p.button(wxID_COPY));
+        },
+        [](Page& p) { p.selectRow(0); },
+    };
+    for (const auto& open : opens)
+    {
+        open(*this);
+        m_page->reloadDataIntoList();
+        EXPECT_TRUE(browsing());
+        EXPECT_TRUE(form().empty());
+        EXPECT_FALSE(formArea()->IsShown());
+        EXPECT_EQ(toolbar(), onlyNew);
+        // Browsing again: a selection loads the row.
+        selectRow(0);
+        EXPECT_FALSE(form().empty());
+        m_page->reloadDataIntoList();
+    }
+}
+
+TEST_F(Page, NodesAddedOnThePageAreLaidOutSideBySide)
+{
+    click(button(wxID_NEW));
+    click(descendant(step(1), ids::newStep));
+    for (int i = 0; i < 3; ++i)
+        click(descendant(step(2), ids::newNode));
+    const auto nodes = nodesOf(step(2));
+    EXPECT_LT(nodes[0]->GetPosition().x + nodes[0]->GetSize().x, nodes[1]->GetPosition().x);
+    EXPECT_LT(nodes[1]->GetPosition().x + nodes[1]->GetSize().x, nodes[2]->GetPosition().x);
+    const int firstPlace = nodes[0]->GetPosition().x;
+    chooseNode(nodes[0]);
+    click(descendant(step(2), ids::deleteNode));
+    EXPECT_EQ(nodesOf(step(2)).at(0)->GetPosition().x, firstPlace) << "the next node moves into the gap";
+    EXPECT_GT(step(2)->GetPosition().y, step(1)->GetPosition().y + step(1)->GetSize().y);
+
+    // A form longer than the area scrolls to its last step.
+    for (int i = 0; i < 12; ++i)
+        click(descendant(step(2), ids::newStep));
+    const wxWindow* last = steps().back();
+    EXPECT_GT(formArea()->GetVirtualSize().y, formArea()->GetClientSize().y);
+    EXPECT_GE(formArea()->GetVirtualSize().y, last->GetPosition().y + last->GetSize().y);
+}
