@@ -2,7 +2,7 @@
 
 #include "dlg_show_workflowJson.h"
 #include "event.h"
-#include "kx_numberText.h"
+#include "kx_int32Text.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"

@@ -1,6 +1,6 @@
 #include "kx_workflow_head.h"
 
-#include "kx_numberText.h"
+#include "kx_int32Text.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
