@@ -571,9 +571,11 @@ TEST_F(DefinitionDialog, TheDeleteButtonFollowsTheSelectionAndRemovesOnlyTheSele
 TEST_F(DefinitionDialog, BrowsingShowsTheDefinitionReadOnlyWithoutOkAndCancel)
 {
     m_dialog->setOperationStatus(OS_BROWSE);
+    m_dialog->setAttributeType(kBoolean);  // as the view of a boolean attribute leaves it
     fillValid(kTextChoice);
     m_dialog->onSelected_comboBox();
 
+    EXPECT_TRUE(list()->IsEnabled()) << "the candidates of a choice can be looked through";
     EXPECT_FALSE(byId<wxButton>(m_dialog, wxID_OK)->IsShown());
     EXPECT_FALSE(byId<wxButton>(m_dialog, wxID_CANCEL)->IsShown());
     EXPECT_FALSE(nameField()->IsEditable());
