@@ -543,6 +543,27 @@ TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
     expectRefused("Fail to prepare:no such table: tbl_mat_prefix");
 }
 
+TEST_F(PrefixPage, APrefixTheDatabaseCannotBindIsShownAndNothingIsDeleted)
+{
+    const std::string longPrefix(201, 'A');
+    execute(kx_sqlite::getDatabase(),
+            "insert into tbl_mat_prefix(prefix, name, template) values('" + longPrefix + "', 'n', 'P')");
+    m_page->reloadDataIntoList();
+    const int unlimited = sqlite3_limit(kx_sqlite::getDatabase(), SQLITE_LIMIT_LENGTH, 200);
+    select(longPrefix);
+
+    LogCapture log(prefixCreatorLogger());
+    DialogScript script;
+    script.answerMessage(wxID_YES).answerMessage(wxID_OK);
+    click(m_delete);
+    ASSERT_EQ(script.shown().size(), 2u);
+    expectBox(script.shown()[1], wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error);
+    EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Fail to bind prefix:string or blob too big"}}));
+    EXPECT_EQ(listed().size(), 4u) << "the list is not reloaded";
+    sqlite3_limit(kx_sqlite::getDatabase(), SQLITE_LIMIT_LENGTH, unlimited);
+    EXPECT_EQ(stored(longPrefix).size(), 1u);
+}
+
 TEST_F(PrefixPage, AReloadWhileBrowsingEmptiesAndHidesTheForm)
 {
     m_page->reloadDataIntoList();
