@@ -7,6 +7,7 @@
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "log_capture.h"
+#include "other_top_window.h"
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
@@ -58,6 +59,7 @@ protected:
 
     void TearDown() override
     {
+        m_otherWindow.reset();
         m_frame.reset();
         kx_sqlite::m_sqlite.reset();
         FileTest::TearDown();
@@ -69,6 +71,8 @@ protected:
         m_page = new kx_prefixCreator(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxTAB_TRAVERSAL, wxPanelNameStr);
         m_frame->Show();
+        m_otherWindow.reset();
+        m_otherWindow = std::make_unique<OtherTopWindow>();
         m_new = findWindow<wxBitmapButton>(m_page, wxID_NEW);
         m_copy = findWindow<wxBitmapButton>(m_page, wxID_COPY);
         m_edit = findWindow<wxBitmapButton>(m_page, wxID_EDIT);
@@ -136,8 +140,12 @@ protected:
                       "' order by log_time");
     }
 
+    // Where a box without a parent window goes.
+    const wxWindow* parentless() const { return m_otherWindow->get(); }
+
     std::string m_path;
     std::unique_ptr<wxFrame> m_frame;
+    std::unique_ptr<OtherTopWindow> m_otherWindow;
     kx_prefixCreator* m_page = nullptr;
     wxBitmapButton* m_new = nullptr;
     wxBitmapButton* m_copy = nullptr;
@@ -295,7 +303,7 @@ TEST_F(PrefixPage, ANewEntryIsOpenUntilItIsAbortedAfterAYes)
         DialogScript script;
         script.answerMessage(wxID_NO);
         click(m_abort);
-        expectBox(script.only(), wxS("本操作会清除表单区的数据，是否继续?"), wxS("警告"), question);
+        expectBox(script.only(), wxS("本操作会清除表单区的数据，是否继续?"), wxS("警告"), question, m_frame.get());
     }
     expectEditing();
     EXPECT_EQ(m_prefix->GetValue(), "N1");
@@ -371,7 +379,7 @@ TEST_F(PrefixPage, AsksBeforeAListedPrefixGetsANewVersion)
         script.answerMessage(wxID_NO);
         click(m_save);
         expectBox(script.only(), wxS("新建的编码前缀A1已经存在，请确认是否覆盖既有前缀信息"), wxS("前缀已存在"),
-                  question);
+                  question, parentless());
     }
     expectEditing();
     EXPECT_EQ(stored("A1").size(), 2u) << "nothing saved";
@@ -412,7 +420,7 @@ TEST_F(PrefixPage, AnEditAsksOnlyWhenItTakesAnotherListedPrefix)
         script.answerMessage(wxID_NO);
         click(m_save);
         expectBox(script.only(), wxS("新建的编码前缀B2已经存在，请确认是否覆盖既有前缀信息"), wxS("前缀已存在"),
-                  question);
+                  question, parentless());
     }
     expectEditing();
     EXPECT_EQ(stored("B2").size(), 1u);
@@ -453,7 +461,7 @@ TEST_F(PrefixPage, AFailedSaveKeepsTheEntryAsItWasTyped)
         DialogScript script;
         script.answerMessage(wxID_OK);
         click(m_save);
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
     }
     expectKept("N1");
     execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 0");
@@ -463,7 +471,7 @@ TEST_F(PrefixPage, AFailedSaveKeepsTheEntryAsItWasTyped)
         DialogScript script;
         script.answerMessage(wxID_OK);
         click(m_save);
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
     }
     expectKept("N1");
     EXPECT_EQ(readFile(m_path), before);
@@ -496,7 +504,7 @@ TEST_F(PrefixPage, DeletesEveryVersionOfTheSelectedPrefixAfterAYes)
         DialogScript script;
         script.answerMessage(wxID_NO);
         click(m_delete);
-        expectBox(script.only(), wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), question);
+        expectBox(script.only(), wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), question, m_frame.get());
     }
     EXPECT_EQ(stored("A1").size(), 2u);
 
@@ -523,7 +531,7 @@ TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
         script.answerMessage(wxID_YES).answerMessage(wxID_OK);
         click(m_delete);
         ASSERT_EQ(script.shown().size(), 2u);
-        expectBox(script.shown()[1], wxS("遇到未知错误"), wxS("写入数据失败"), error);
+        expectBox(script.shown()[1], wxS("遇到未知错误"), wxS("写入数据失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
         EXPECT_EQ(listed().size(), 3u) << "the list is not reloaded";
     };
@@ -557,7 +565,7 @@ TEST_F(PrefixPage, APrefixTheDatabaseCannotBindIsShownAndNothingIsDeleted)
     script.answerMessage(wxID_YES).answerMessage(wxID_OK);
     click(m_delete);
     ASSERT_EQ(script.shown().size(), 2u);
-    expectBox(script.shown()[1], wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error);
+    expectBox(script.shown()[1], wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error, m_frame.get());
     EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Fail to bind prefix:string or blob too big"}}));
     EXPECT_EQ(listed().size(), 4u) << "the list is not reloaded";
     sqlite3_limit(kx_sqlite::getDatabase(), SQLITE_LIMIT_LENGTH, unlimited);
@@ -596,7 +604,7 @@ TEST_F(PrefixPage, ReportsAListItCannotRead)
         DialogScript script;
         script.answerMessage(wxID_OK);
         m_page->reloadDataIntoList();
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
         EXPECT_EQ(m_list->GetItemCount(), 0);
         EXPECT_EQ(m_kind->GetCount(), 0u) << "the kind choices are not refilled";
@@ -645,7 +653,8 @@ TEST_F(PrefixPage, ShowsWhatItCanReadOfUnreadableAttributesAndOpensNoEntryWithTh
         DialogScript script;
         script.answerMessage(wxID_OK);
         select("A1");
-        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE,
+                  parentless());
     }
     expectBrowsing({true, true, true, true}, true);
     EXPECT_EQ(cellsInColumn(findWindow<wxDataViewListCtrl>(m_form, 10), 0), Names{"L"});

@@ -11,6 +11,7 @@
 #include "lc_materialTemplate.h"
 #include "lc_supplyerTemplate.h"
 #include "log_capture.h"
+#include "other_top_window.h"
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
@@ -52,6 +53,7 @@ protected:
 
     void TearDown() override
     {
+        m_otherWindow.reset();
         m_frame.reset();
         kx_sqlite::m_sqlite.reset();
         FileTest::TearDown();
@@ -62,6 +64,10 @@ protected:
         m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "form");
         m_form = new kx_prefixDetail(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxTAB_TRAVERSAL, wxPanelNameStr);
+        // Shown, so that the form's boxes can take its frame as their parent.
+        m_frame->Show();
+        m_otherWindow.reset();
+        m_otherWindow = std::make_unique<OtherTopWindow>();
         m_prefix = text(wxS("编码前缀"));
         m_name = text(wxS("编码名称"));
         m_kind = dynamic_cast<wxComboBox*>(fieldBeside(m_form, wxS("模板")));
@@ -104,8 +110,12 @@ protected:
                       db);
     }
 
+    // Where a box without a parent window goes.
+    const wxWindow* parentless() const { return m_otherWindow->get(); }
+
     std::string m_path;
     std::unique_ptr<wxFrame> m_frame;
+    std::unique_ptr<OtherTopWindow> m_otherWindow;
     kx_prefixDetail* m_form = nullptr;
     wxTextCtrl* m_prefix = nullptr;
     wxTextCtrl* m_name = nullptr;
@@ -247,7 +257,7 @@ TEST_F(PrefixForm, ChecksItsRulesInOrderAndShowsTheFirstThatFails)
             script.answerMessage(wxID_OK);
         EXPECT_EQ(m_form->validityCheck(), c.message.empty()) << c.prefix.utf8_str();
         if (!c.message.empty())
-            expectBox(script.only(), c.message, caption, c.style);
+            expectBox(script.only(), c.message, caption, c.style, parentless());
     }
 }
 
@@ -261,7 +271,7 @@ TEST_F(PrefixForm, RefusesAKindTheFixedKindTableDoesNotKnow)
     DialogScript script;
     script.answerMessage(wxID_OK);
     EXPECT_FALSE(m_form->validityCheck());
-    expectBox(script.only(), wxS("必须选择一个编码模板"), wxS("数据有效性校验失败"), hint);
+    expectBox(script.only(), wxS("必须选择一个编码模板"), wxS("数据有效性校验失败"), hint, parentless());
 }
 
 TEST_F(PrefixForm, OffersTheKindNamesOfTheNewestKindListOfItsCatalogue)
@@ -344,7 +354,7 @@ TEST_F(PrefixForm, KeepsItsKindChoicesWhenTheKindListIsEmptyOrCannotBeRead)
             EXPECT_TRUE(log.lines().empty());
             continue;
         }
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].text.rfind("Fail to read the kind list:[json.exception.", 0), 0u)
             << log.lines()[0].text;
@@ -361,7 +371,7 @@ TEST_F(PrefixForm, ReportsAKindListThatCannotBeRead)
         DialogScript script;
         script.answerMessage(wxID_OK);
         m_form->fillTemplateCtrl();
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Fail to step:database is locked"}}));
         EXPECT_EQ(m_kind->GetCount(), 0u);
     }
@@ -372,7 +382,7 @@ TEST_F(PrefixForm, ReportsAKindListThatCannotBeRead)
     DialogScript script;
     script.answerMessage(wxID_OK);
     m_form->fillTemplateCtrl();
-    expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+    expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
     EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Fail to prepare sql:no such table: tbl_mat_template"}}));
 }
 
@@ -396,7 +406,7 @@ TEST_F(PrefixForm, StoresOneRowWithTheKindLetterOfTheFixedTable)
     expectBox(script.only(),
               wxS("插入的数据不满足条件，可能是如下原因之一:\n1，编码前缀不能与现有编码前缀重复\n"
                   "2，编码名称和编码模板不能为空\n3，与既有数据完全一样"),
-              wxS("写入数据失败"), error);
+              wxS("写入数据失败"), error, m_frame.get());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text.rfind("Fail to step:UNIQUE constraint failed: tbl_mat_prefix.prefix", 0), 0u)
         << log.lines()[0].text;
@@ -443,7 +453,7 @@ TEST_F(PrefixForm, ReportsARowTheDatabaseDoesNotTakeAndStoresNothing)
         DialogScript script;
         script.answerMessage(wxID_OK);
         EXPECT_FALSE(m_form->insertItemIntoDb());
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
     };
 
@@ -491,7 +501,7 @@ TEST_F(PrefixForm, ReportsAValueTheDatabaseCannotBind)
         DialogScript script;
         script.answerMessage(wxID_OK);
         EXPECT_FALSE(m_form->insertItemIntoDb()) << c.line;
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, c.line}}));
     }
     m_form->clearFormArea();
@@ -502,7 +512,7 @@ TEST_F(PrefixForm, ReportsAValueTheDatabaseCannotBind)
     DialogScript script;
     script.answerMessage(wxID_OK);
     EXPECT_FALSE(m_form->insertItemIntoDb());
-    expectBox(script.only(), wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error);
+    expectBox(script.only(), wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error, m_frame.get());
     EXPECT_EQ(wxLog.errors(), std::vector<std::string>{"Fail to bind prefix:string or blob too big"});
     EXPECT_TRUE(log.lines().empty()) << "the prefix failure goes to the toolkit's log";
 

@@ -39,7 +39,11 @@ void activateSelection(wxDataViewListCtrl* list);
 std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list);
 std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned column);
 
-void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style);
+// `parent`: the top-level window the box was shown over. The toolkit gives
+// a box of a window inside a frame that frame, and a box without a parent the
+// active window (an OtherTopWindow in these tests).
+void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
+               const wxWindow* parent);
 
 // A connection of its own to the database file, as another program would hold it.
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
