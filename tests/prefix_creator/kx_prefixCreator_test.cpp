@@ -11,6 +11,7 @@
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
+#include "sizer_placing.h"
 #include "temp_dir.h"
 #include "wxResource.h"
 
@@ -202,6 +203,17 @@ TEST_F(PrefixPage, StartsWithItsToolbarAndAnEmptyListTheFormHidden)
     EXPECT_EQ(splitter->GetMinimumPaneSize(), 300);
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
     EXPECT_EQ(splitter->GetWindow1(), m_list);
+    EXPECT_EQ(splitter->GetSashGravity(), 0.5);
+    EXPECT_TRUE(splitter->HasFlag(wxSP_3D));
+    EXPECT_TRUE(m_list->HasFlag(wxDV_ROW_LINES));
+
+    // The toolbar above the splitter, which takes the rest of the page; the
+    // form above its button row, at the right.
+    const int border = m_page->FromDIP(5);
+    EXPECT_EQ(placingsOf(m_page->GetSizer()), (std::vector<Placing>{{0, wxTOP | wxLEFT, border}, {1, wxEXPAND, 0}}));
+    EXPECT_EQ(placingsOf(m_new->GetParent()->GetSizer()), std::vector<Placing>(4, Placing{0, 0, 0}));
+    EXPECT_EQ(placingsOf(m_form->GetParent()->GetSizer()),
+              (std::vector<Placing>{{1, wxEXPAND, 0}, {0, wxALIGN_RIGHT | wxTOP | wxBOTTOM, border}}));
 
     auto* preview = findWindow<dlg_show_uniqueAttribute>(m_page);
     ASSERT_NE(preview, nullptr);

@@ -15,6 +15,7 @@
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
+#include "sizer_placing.h"
 #include "temp_dir.h"
 #include "wx_log_capture.h"
 #include "wxResource.h"
@@ -25,6 +26,7 @@
 #include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -138,6 +140,31 @@ TEST_F(PrefixForm, LaysOutSixLabelledRowsAndTheAttributeListWithItsButtons)
     EXPECT_TRUE(m_sample->IsMultiLine());
     EXPECT_FALSE(m_prefix->IsMultiLine());
 
+    // Labels at the right of their column, the first three centred on their
+    // control; the texts and the attribute list take the width.
+    const int gap = m_form->FromDIP(5);
+    const Placing centred{0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxLEFT, gap};
+    const Placing label{0, wxALIGN_RIGHT | wxLEFT, gap};
+    const Placing control{0, 0, 0};
+    const Placing area{0, wxEXPAND, 0};
+    EXPECT_EQ(placingsOf(m_form->GetSizer()), (std::vector<Placing>{centred, control, centred, control, centred,
+                                                                      control, label, area, label, area, label,
+                                                                      {1, wxEXPAND | wxRIGHT, gap}}));
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(m_form->GetSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_EQ(grid->GetVGap(), gap);
+    EXPECT_EQ(grid->GetHGap(), gap);
+    EXPECT_TRUE(grid->IsColGrowable(1));
+    EXPECT_FALSE(grid->IsColGrowable(0));
+    EXPECT_TRUE(grid->IsRowGrowable(5));
+    const int h = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPixelSize().GetHeight();
+    const wxSize textArea = m_form->FromDIP(wxSize(30 * h, 4 * h));
+    EXPECT_EQ(m_form->GetMinSize(), textArea);
+    EXPECT_EQ(m_remark->GetMinSize(), textArea);
+    EXPECT_EQ(m_sample->GetMinSize(), textArea);
+    EXPECT_EQ(m_name->GetMinSize().GetWidth(), m_form->FromDIP(30 * h));
+
     const struct
     {
         int id;
@@ -158,6 +185,11 @@ TEST_F(PrefixForm, LaysOutSixLabelledRowsAndTheAttributeListWithItsButtons)
     auto* list = findWindow<wxDataViewListCtrl>(m_form, 10);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->HasFlag(wxDV_ROW_LINES));
+    // The attribute buttons above the list, which takes the panel's room.
+    wxSizer* panel = list->GetParent()->GetSizer();
+    EXPECT_EQ(placingsOf(panel), (std::vector<Placing>{{0, wxTOP | wxLEFT, m_form->FromDIP(5)},
+                                                        {1, wxEXPAND | wxBOTTOM | wxRIGHT | wxLEFT, m_form->FromDIP(5)}}));
+    EXPECT_EQ(placingsOf(panel->GetItem(size_t{0})->GetSizer()), std::vector<Placing>(3, Placing{0, 0, 0}));
     std::vector<wxString> headers;
     for (unsigned c = 0; c < list->GetColumnCount(); ++c)
     {
