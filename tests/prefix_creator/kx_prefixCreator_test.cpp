@@ -7,13 +7,11 @@
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "log_capture.h"
-#include "other_top_window.h"
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
 #include "sizer_placing.h"
 #include "temp_dir.h"
-#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -45,25 +43,14 @@ const char* const fixtureRows =
     "('B2', '乙', 'Q', NULL, 's', NULL, '2024-01-01 00:00:00'),"
     "('C3', '丙', '', 'r', 's', '', '2024-01-01 00:00:00')";
 
-class PrefixPage : public FileTest
+class PrefixPage : public PrefixDatabaseTest
 {
 protected:
     void SetUp() override
     {
-        FileTest::SetUp();
-        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
-        m_path = file("prefix.db");
-        ASSERT_TRUE(kx_sqlite::createNewSqlite(m_path));
+        PrefixDatabaseTest::SetUp();
         execute(kx_sqlite::getDatabase(), fixtureRows);
         makePage(MATERIAL);
-    }
-
-    void TearDown() override
-    {
-        m_otherWindow.reset();
-        m_frame.reset();
-        kx_sqlite::m_sqlite.reset();
-        FileTest::TearDown();
     }
 
     void makePage(tp_partType partType)
@@ -71,9 +58,7 @@ protected:
         m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "page", wxDefaultPosition, wxSize(1200, 800));
         m_page = new kx_prefixCreator(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxTAB_TRAVERSAL, wxPanelNameStr);
-        m_frame->Show();
-        m_otherWindow.reset();
-        m_otherWindow = std::make_unique<OtherTopWindow>();
+        showFrame();
         m_new = findWindow<wxBitmapButton>(m_page, wxID_NEW);
         m_copy = findWindow<wxBitmapButton>(m_page, wxID_COPY);
         m_edit = findWindow<wxBitmapButton>(m_page, wxID_EDIT);
@@ -141,12 +126,6 @@ protected:
                       "' order by log_time");
     }
 
-    // Where a box without a parent window goes.
-    const wxWindow* parentless() const { return m_otherWindow->get(); }
-
-    std::string m_path;
-    std::unique_ptr<wxFrame> m_frame;
-    std::unique_ptr<OtherTopWindow> m_otherWindow;
     kx_prefixCreator* m_page = nullptr;
     wxBitmapButton* m_new = nullptr;
     wxBitmapButton* m_copy = nullptr;

@@ -11,14 +11,12 @@
 #include "lc_materialTemplate.h"
 #include "lc_supplyerTemplate.h"
 #include "log_capture.h"
-#include "other_top_window.h"
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
 #include "sizer_placing.h"
 #include "temp_dir.h"
 #include "wx_log_capture.h"
-#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -41,24 +39,13 @@ namespace
 const long hint = wxOK | wxICON_EXCLAMATION | wxCENTRE;
 const long error = wxOK | wxICON_ERROR | wxCENTRE;
 
-class PrefixForm : public FileTest
+class PrefixForm : public PrefixDatabaseTest
 {
 protected:
     void SetUp() override
     {
-        FileTest::SetUp();
-        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
-        m_path = file("prefix.db");
-        ASSERT_TRUE(kx_sqlite::createNewSqlite(m_path));
+        PrefixDatabaseTest::SetUp();
         makeForm(MATERIAL);
-    }
-
-    void TearDown() override
-    {
-        m_otherWindow.reset();
-        m_frame.reset();
-        kx_sqlite::m_sqlite.reset();
-        FileTest::TearDown();
     }
 
     void makeForm(tp_partType partType)
@@ -66,10 +53,7 @@ protected:
         m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "form");
         m_form = new kx_prefixDetail(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxTAB_TRAVERSAL, wxPanelNameStr);
-        // Shown, so that the form's boxes can take its frame as their parent.
-        m_frame->Show();
-        m_otherWindow.reset();
-        m_otherWindow = std::make_unique<OtherTopWindow>();
+        showFrame();
         m_prefix = text(wxS("编码前缀"));
         m_name = text(wxS("编码名称"));
         m_kind = dynamic_cast<wxComboBox*>(fieldBeside(m_form, wxS("模板")));
@@ -112,12 +96,6 @@ protected:
                       db);
     }
 
-    // Where a box without a parent window goes.
-    const wxWindow* parentless() const { return m_otherWindow->get(); }
-
-    std::string m_path;
-    std::unique_ptr<wxFrame> m_frame;
-    std::unique_ptr<OtherTopWindow> m_otherWindow;
     kx_prefixDetail* m_form = nullptr;
     wxTextCtrl* m_prefix = nullptr;
     wxTextCtrl* m_name = nullptr;
