@@ -182,12 +182,16 @@ void dlg_uniqueAttribute::setAttributeType(const wxString& type)
         comboBox->ChangeValue(wxString());  // a read-only combo ignores SetValue of a text it lacks
     else
         comboBox->SetSelection(index);
-    if (!isChoiceKind(kx_uniqueAttribute::getTypeValue(type)))
+    if (isChoiceKind(kx_uniqueAttribute::getTypeValue(type)))
     {
-        listBox->Disable();
-        btn_add_candidateItem->Disable();
-        btn_delete_candidateItem->Disable();
+        // A read-only view gets no kind selection after this: the list a
+        // kind without candidates left disabled must show these candidates.
+        listBox->Enable();
+        return;
     }
+    listBox->Disable();
+    btn_add_candidateItem->Disable();
+    btn_delete_candidateItem->Disable();
 }
 
 void dlg_uniqueAttribute::setAllowNull(bool allowNull)

@@ -40,7 +40,9 @@ public:
     void clearDlgForm();
 
     void setAttributeName(const wxString& name);
-    // A text that is no kind text leaves no kind chosen.
+    // A text that is no kind text leaves no kind chosen. The candidate list
+    // is enabled for the choice kinds; for the others it is disabled together
+    // with both candidate buttons.
     void setAttributeType(const wxString& type);
     void setAllowNull(bool allowNull);
     void setAttributeRemark(const wxString& remark);

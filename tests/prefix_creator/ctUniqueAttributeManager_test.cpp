@@ -1,3 +1,4 @@
+#include "sizer_placing.h"
 #include "value_form_fixture.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,11 @@ TEST_F(ValueForm, EachKindGetsItsValueFieldAndCandidateButton)
 
             wxBitmapButton* button = buttonOf(row);
             ASSERT_EQ(button != nullptr, c.button);
-            EXPECT_EQ(row->GetSizer()->GetItemCount(), c.button ? 3u : 2u);
+            // The label, then the field taking the width, then the button.
+            std::vector<Placing> placings{{0, wxALIGN_CENTER_VERTICAL | wxRIGHT, row->FromDIP(5)}, {1, wxEXPAND, 0}};
+            if (c.button)
+                placings.push_back({0, 0, 0});
+            EXPECT_EQ(placingsOf(row->GetSizer()), placings);
             if (!button)
                 continue;
             EXPECT_TRUE(button->IsShown());
@@ -309,7 +314,18 @@ TEST_F(ValueForm, ShortTextsMakeNoRowsAndTheWalkTakesArraysObjectsAndSingleValue
     for (const partUniqueAttribute* row : rows())
         names.push_back(row->getName());
     EXPECT_EQ(names, (std::vector<wxString>{"second", "first"})) << "object members come in key order";
-    EXPECT_EQ(m_form->GetSizer()->GetItemCount(), 4u) << "a spacer before each row";
+    // A spacer before each row. The wrap sizer gives the last item of a line
+    // a proportion of its own while it lays the line out: only the flags and
+    // the borders stay as they were given.
+    wxSizer* sizer = m_form->GetSizer();
+    ASSERT_EQ(sizer->GetItemCount(), 4u);
+    for (size_t i = 0; i < 4; i += 2)
+    {
+        EXPECT_EQ(sizer->GetItem(i)->GetSpacer(), wxSize(m_form->FromDIP(40), 0));
+        EXPECT_EQ(sizer->GetItem(i + 1)->GetWindow(), rows()[i / 2]);
+        EXPECT_EQ(sizer->GetItem(i + 1)->GetFlag(), wxEXPAND | wxALL);
+        EXPECT_EQ(sizer->GetItem(i + 1)->GetBorder(), m_form->FromDIP(10));
+    }
 
     // A lone definition is walked member by member, and its members are no definitions.
     EXPECT_THROW(m_form->generateForm(definition(UA_BOOLEAN).dump()), json::type_error);

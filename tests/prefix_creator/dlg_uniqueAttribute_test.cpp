@@ -2,6 +2,7 @@
 #include "dialog_script.h"
 #include "event.h"
 #include "kx_uniqueAttribute.h"
+#include "sizer_placing.h"
 #include "window_probe.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
@@ -196,6 +198,43 @@ TEST_F(DefinitionDialog, IsBuiltWithItsControlsEmptyAndOnlyTheDeleteButtonAndExp
     EXPECT_EQ(ok->GetLabel(), wxS("确定"));
     EXPECT_EQ(cancel->GetLabel(), wxS("取消"));
     EXPECT_TRUE(ok->IsShown());
+}
+
+TEST_F(DefinitionDialog, PlacesItsLabelsAtTheRightOfTheirFieldsInSevenRows)
+{
+    const int h = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPixelSize().GetHeight();
+    const int centred = wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxLEFT;
+    const Placing field{0, wxEXPAND | wxRIGHT, 5};
+    const Placing label{0, wxALIGN_RIGHT | wxLEFT, 5};
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(m_dialog->GetSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(placingsOf(grid), (std::vector<Placing>{{0, centred | wxTOP, 5}, {0, wxEXPAND | wxTOP | wxRIGHT, 5},
+                                                       {0, centred, 5}, {0, 0, 0},
+                                                       {0, centred | wxTOP, 5}, {0, 0, 0},
+                                                       {0, centred, 5}, field,
+                                                       label, field,
+                                                       label, field,
+                                                       {0, 0, 0}, {0, wxALIGN_RIGHT | wxALL, 5}}));
+    EXPECT_EQ(grid->GetRows(), 7);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_EQ(grid->GetVGap(), 5);
+    EXPECT_EQ(grid->GetHGap(), 5);
+    EXPECT_TRUE(grid->IsColGrowable(1));
+    EXPECT_FALSE(grid->IsColGrowable(0));
+    EXPECT_TRUE(grid->IsRowGrowable(5));
+    EXPECT_TRUE(grid->GetItem(size_t{12})->IsSpacer());
+
+    wxSizer* nullRule = grid->GetItem(size_t{5})->GetSizer();
+    EXPECT_EQ(placingsOf(nullRule), std::vector<Placing>(2, Placing{0, wxALIGN_CENTER_VERTICAL, 0}));
+    EXPECT_EQ(nullRule->GetItem(size_t{0})->GetWindow(), allowNull());
+    wxSizer* candidates = grid->GetItem(size_t{11})->GetSizer();
+    EXPECT_EQ(placingsOf(candidates), (std::vector<Placing>{{0, 0, 0}, {1, wxEXPAND, 0}}));
+    EXPECT_EQ(candidates->GetItem(size_t{1})->GetWindow(), list());
+
+    const wxSize fieldSize(m_dialog->FromDIP(30 * h), m_dialog->FromDIP(4 * h));
+    EXPECT_EQ(expressionField()->GetMinSize(), fieldSize);
+    EXPECT_EQ(remarkField()->GetMinSize(), fieldSize);
+    EXPECT_EQ(list()->GetMinSize(), wxSize(fieldSize.GetWidth(), 4 * fieldSize.GetHeight()));
 }
 
 TEST_F(DefinitionDialog, OkChecksItsRulesInOrderAndStopsAtTheFirstFailure)
@@ -571,9 +610,11 @@ TEST_F(DefinitionDialog, TheDeleteButtonFollowsTheSelectionAndRemovesOnlyTheSele
 TEST_F(DefinitionDialog, BrowsingShowsTheDefinitionReadOnlyWithoutOkAndCancel)
 {
     m_dialog->setOperationStatus(OS_BROWSE);
+    m_dialog->setAttributeType(kBoolean);  // as the view of a boolean attribute leaves it
     fillValid(kTextChoice);
     m_dialog->onSelected_comboBox();
 
+    EXPECT_TRUE(list()->IsEnabled()) << "the candidates of a choice can be looked through";
     EXPECT_FALSE(byId<wxButton>(m_dialog, wxID_OK)->IsShown());
     EXPECT_FALSE(byId<wxButton>(m_dialog, wxID_CANCEL)->IsShown());
     EXPECT_FALSE(nameField()->IsEditable());

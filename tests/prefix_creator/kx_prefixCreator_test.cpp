@@ -10,8 +10,8 @@
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
+#include "sizer_placing.h"
 #include "temp_dir.h"
-#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -43,24 +43,14 @@ const char* const fixtureRows =
     "('B2', '乙', 'Q', NULL, 's', NULL, '2024-01-01 00:00:00'),"
     "('C3', '丙', '', 'r', 's', '', '2024-01-01 00:00:00')";
 
-class PrefixPage : public FileTest
+class PrefixPage : public PrefixDatabaseTest
 {
 protected:
     void SetUp() override
     {
-        FileTest::SetUp();
-        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
-        m_path = file("prefix.db");
-        ASSERT_TRUE(kx_sqlite::createNewSqlite(m_path));
+        PrefixDatabaseTest::SetUp();
         execute(kx_sqlite::getDatabase(), fixtureRows);
         makePage(MATERIAL);
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        kx_sqlite::m_sqlite.reset();
-        FileTest::TearDown();
     }
 
     void makePage(tp_partType partType)
@@ -68,7 +58,7 @@ protected:
         m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "page", wxDefaultPosition, wxSize(1200, 800));
         m_page = new kx_prefixCreator(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                       wxTAB_TRAVERSAL, wxPanelNameStr);
-        m_frame->Show();
+        showFrame();
         m_new = findWindow<wxBitmapButton>(m_page, wxID_NEW);
         m_copy = findWindow<wxBitmapButton>(m_page, wxID_COPY);
         m_edit = findWindow<wxBitmapButton>(m_page, wxID_EDIT);
@@ -136,8 +126,6 @@ protected:
                       "' order by log_time");
     }
 
-    std::string m_path;
-    std::unique_ptr<wxFrame> m_frame;
     kx_prefixCreator* m_page = nullptr;
     wxBitmapButton* m_new = nullptr;
     wxBitmapButton* m_copy = nullptr;
@@ -194,6 +182,17 @@ TEST_F(PrefixPage, StartsWithItsToolbarAndAnEmptyListTheFormHidden)
     EXPECT_EQ(splitter->GetMinimumPaneSize(), 300);
     EXPECT_EQ(splitter->GetSplitMode(), wxSPLIT_VERTICAL);
     EXPECT_EQ(splitter->GetWindow1(), m_list);
+    EXPECT_EQ(splitter->GetSashGravity(), 0.5);
+    EXPECT_TRUE(splitter->HasFlag(wxSP_3D));
+    EXPECT_TRUE(m_list->HasFlag(wxDV_ROW_LINES));
+
+    // The toolbar above the splitter, which takes the rest of the page; the
+    // form above its button row, at the right.
+    const int border = m_page->FromDIP(5);
+    EXPECT_EQ(placingsOf(m_page->GetSizer()), (std::vector<Placing>{{0, wxTOP | wxLEFT, border}, {1, wxEXPAND, 0}}));
+    EXPECT_EQ(placingsOf(m_new->GetParent()->GetSizer()), std::vector<Placing>(4, Placing{0, 0, 0}));
+    EXPECT_EQ(placingsOf(m_form->GetParent()->GetSizer()),
+              (std::vector<Placing>{{1, wxEXPAND, 0}, {0, wxALIGN_RIGHT | wxTOP | wxBOTTOM, border}}));
 
     auto* preview = findWindow<dlg_show_uniqueAttribute>(m_page);
     ASSERT_NE(preview, nullptr);
@@ -295,7 +294,7 @@ TEST_F(PrefixPage, ANewEntryIsOpenUntilItIsAbortedAfterAYes)
         DialogScript script;
         script.answerMessage(wxID_NO);
         click(m_abort);
-        expectBox(script.only(), wxS("本操作会清除表单区的数据，是否继续?"), wxS("警告"), question);
+        expectBox(script.only(), wxS("本操作会清除表单区的数据，是否继续?"), wxS("警告"), question, m_frame.get());
     }
     expectEditing();
     EXPECT_EQ(m_prefix->GetValue(), "N1");
@@ -371,7 +370,7 @@ TEST_F(PrefixPage, AsksBeforeAListedPrefixGetsANewVersion)
         script.answerMessage(wxID_NO);
         click(m_save);
         expectBox(script.only(), wxS("新建的编码前缀A1已经存在，请确认是否覆盖既有前缀信息"), wxS("前缀已存在"),
-                  question);
+                  question, parentless());
     }
     expectEditing();
     EXPECT_EQ(stored("A1").size(), 2u) << "nothing saved";
@@ -412,7 +411,7 @@ TEST_F(PrefixPage, AnEditAsksOnlyWhenItTakesAnotherListedPrefix)
         script.answerMessage(wxID_NO);
         click(m_save);
         expectBox(script.only(), wxS("新建的编码前缀B2已经存在，请确认是否覆盖既有前缀信息"), wxS("前缀已存在"),
-                  question);
+                  question, parentless());
     }
     expectEditing();
     EXPECT_EQ(stored("B2").size(), 1u);
@@ -453,7 +452,7 @@ TEST_F(PrefixPage, AFailedSaveKeepsTheEntryAsItWasTyped)
         DialogScript script;
         script.answerMessage(wxID_OK);
         click(m_save);
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
     }
     expectKept("N1");
     execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 0");
@@ -463,7 +462,7 @@ TEST_F(PrefixPage, AFailedSaveKeepsTheEntryAsItWasTyped)
         DialogScript script;
         script.answerMessage(wxID_OK);
         click(m_save);
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
     }
     expectKept("N1");
     EXPECT_EQ(readFile(m_path), before);
@@ -496,7 +495,7 @@ TEST_F(PrefixPage, DeletesEveryVersionOfTheSelectedPrefixAfterAYes)
         DialogScript script;
         script.answerMessage(wxID_NO);
         click(m_delete);
-        expectBox(script.only(), wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), question);
+        expectBox(script.only(), wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), question, m_frame.get());
     }
     EXPECT_EQ(stored("A1").size(), 2u);
 
@@ -523,7 +522,7 @@ TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
         script.answerMessage(wxID_YES).answerMessage(wxID_OK);
         click(m_delete);
         ASSERT_EQ(script.shown().size(), 2u);
-        expectBox(script.shown()[1], wxS("遇到未知错误"), wxS("写入数据失败"), error);
+        expectBox(script.shown()[1], wxS("遇到未知错误"), wxS("写入数据失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
         EXPECT_EQ(listed().size(), 3u) << "the list is not reloaded";
     };
@@ -541,6 +540,27 @@ TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
     makeDatabase(file("bare.db"), "create table other(x)");
     ASSERT_TRUE(kx_sqlite::openSqlite(file("bare.db")));
     expectRefused("Fail to prepare:no such table: tbl_mat_prefix");
+}
+
+TEST_F(PrefixPage, APrefixTheDatabaseCannotBindIsShownAndNothingIsDeleted)
+{
+    const std::string longPrefix(201, 'A');
+    execute(kx_sqlite::getDatabase(),
+            "insert into tbl_mat_prefix(prefix, name, template) values('" + longPrefix + "', 'n', 'P')");
+    m_page->reloadDataIntoList();
+    const int unlimited = sqlite3_limit(kx_sqlite::getDatabase(), SQLITE_LIMIT_LENGTH, 200);
+    select(longPrefix);
+
+    LogCapture log(prefixCreatorLogger());
+    DialogScript script;
+    script.answerMessage(wxID_YES).answerMessage(wxID_OK);
+    click(m_delete);
+    ASSERT_EQ(script.shown().size(), 2u);
+    expectBox(script.shown()[1], wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error, m_frame.get());
+    EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Fail to bind prefix:string or blob too big"}}));
+    EXPECT_EQ(listed().size(), 4u) << "the list is not reloaded";
+    sqlite3_limit(kx_sqlite::getDatabase(), SQLITE_LIMIT_LENGTH, unlimited);
+    EXPECT_EQ(stored(longPrefix).size(), 1u);
 }
 
 TEST_F(PrefixPage, AReloadWhileBrowsingEmptiesAndHidesTheForm)
@@ -575,7 +595,7 @@ TEST_F(PrefixPage, ReportsAListItCannotRead)
         DialogScript script;
         script.answerMessage(wxID_OK);
         m_page->reloadDataIntoList();
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
         EXPECT_EQ(m_list->GetItemCount(), 0);
         EXPECT_EQ(m_kind->GetCount(), 0u) << "the kind choices are not refilled";
@@ -624,7 +644,8 @@ TEST_F(PrefixPage, ShowsWhatItCanReadOfUnreadableAttributesAndOpensNoEntryWithTh
         DialogScript script;
         script.answerMessage(wxID_OK);
         select("A1");
-        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE,
+                  parentless());
     }
     expectBrowsing({true, true, true, true}, true);
     EXPECT_EQ(cellsInColumn(findWindow<wxDataViewListCtrl>(m_form, 10), 0), Names{"L"});

@@ -14,9 +14,9 @@
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
+#include "sizer_placing.h"
 #include "temp_dir.h"
 #include "wx_log_capture.h"
-#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -24,6 +24,7 @@
 #include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -38,23 +39,13 @@ namespace
 const long hint = wxOK | wxICON_EXCLAMATION | wxCENTRE;
 const long error = wxOK | wxICON_ERROR | wxCENTRE;
 
-class PrefixForm : public FileTest
+class PrefixForm : public PrefixDatabaseTest
 {
 protected:
     void SetUp() override
     {
-        FileTest::SetUp();
-        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
-        m_path = file("prefix.db");
-        ASSERT_TRUE(kx_sqlite::createNewSqlite(m_path));
+        PrefixDatabaseTest::SetUp();
         makeForm(MATERIAL);
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        kx_sqlite::m_sqlite.reset();
-        FileTest::TearDown();
     }
 
     void makeForm(tp_partType partType)
@@ -62,6 +53,7 @@ protected:
         m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "form");
         m_form = new kx_prefixDetail(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxTAB_TRAVERSAL, wxPanelNameStr);
+        showFrame();
         m_prefix = text(wxS("编码前缀"));
         m_name = text(wxS("编码名称"));
         m_kind = dynamic_cast<wxComboBox*>(fieldBeside(m_form, wxS("模板")));
@@ -104,8 +96,6 @@ protected:
                       db);
     }
 
-    std::string m_path;
-    std::unique_ptr<wxFrame> m_frame;
     kx_prefixDetail* m_form = nullptr;
     wxTextCtrl* m_prefix = nullptr;
     wxTextCtrl* m_name = nullptr;
@@ -128,6 +118,31 @@ TEST_F(PrefixForm, LaysOutSixLabelledRowsAndTheAttributeListWithItsButtons)
     EXPECT_TRUE(m_sample->IsMultiLine());
     EXPECT_FALSE(m_prefix->IsMultiLine());
 
+    // Labels at the right of their column, the first three centred on their
+    // control; the texts and the attribute list take the width.
+    const int gap = m_form->FromDIP(5);
+    const Placing centred{0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxLEFT, gap};
+    const Placing label{0, wxALIGN_RIGHT | wxLEFT, gap};
+    const Placing control{0, 0, 0};
+    const Placing area{0, wxEXPAND, 0};
+    EXPECT_EQ(placingsOf(m_form->GetSizer()), (std::vector<Placing>{centred, control, centred, control, centred,
+                                                                      control, label, area, label, area, label,
+                                                                      {1, wxEXPAND | wxRIGHT, gap}}));
+    auto* grid = dynamic_cast<wxFlexGridSizer*>(m_form->GetSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_EQ(grid->GetVGap(), gap);
+    EXPECT_EQ(grid->GetHGap(), gap);
+    EXPECT_TRUE(grid->IsColGrowable(1));
+    EXPECT_FALSE(grid->IsColGrowable(0));
+    EXPECT_TRUE(grid->IsRowGrowable(5));
+    const int h = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).GetPixelSize().GetHeight();
+    const wxSize textArea = m_form->FromDIP(wxSize(30 * h, 4 * h));
+    EXPECT_EQ(m_form->GetMinSize(), textArea);
+    EXPECT_EQ(m_remark->GetMinSize(), textArea);
+    EXPECT_EQ(m_sample->GetMinSize(), textArea);
+    EXPECT_EQ(m_name->GetMinSize().GetWidth(), m_form->FromDIP(30 * h));
+
     const struct
     {
         int id;
@@ -148,6 +163,11 @@ TEST_F(PrefixForm, LaysOutSixLabelledRowsAndTheAttributeListWithItsButtons)
     auto* list = findWindow<wxDataViewListCtrl>(m_form, 10);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->HasFlag(wxDV_ROW_LINES));
+    // The attribute buttons above the list, which takes the panel's room.
+    wxSizer* panel = list->GetParent()->GetSizer();
+    EXPECT_EQ(placingsOf(panel), (std::vector<Placing>{{0, wxTOP | wxLEFT, m_form->FromDIP(5)},
+                                                        {1, wxEXPAND | wxBOTTOM | wxRIGHT | wxLEFT, m_form->FromDIP(5)}}));
+    EXPECT_EQ(placingsOf(panel->GetItem(size_t{0})->GetSizer()), std::vector<Placing>(3, Placing{0, 0, 0}));
     std::vector<wxString> headers;
     for (unsigned c = 0; c < list->GetColumnCount(); ++c)
     {
@@ -247,7 +267,7 @@ TEST_F(PrefixForm, ChecksItsRulesInOrderAndShowsTheFirstThatFails)
             script.answerMessage(wxID_OK);
         EXPECT_EQ(m_form->validityCheck(), c.message.empty()) << c.prefix.utf8_str();
         if (!c.message.empty())
-            expectBox(script.only(), c.message, caption, c.style);
+            expectBox(script.only(), c.message, caption, c.style, parentless());
     }
 }
 
@@ -261,7 +281,7 @@ TEST_F(PrefixForm, RefusesAKindTheFixedKindTableDoesNotKnow)
     DialogScript script;
     script.answerMessage(wxID_OK);
     EXPECT_FALSE(m_form->validityCheck());
-    expectBox(script.only(), wxS("必须选择一个编码模板"), wxS("数据有效性校验失败"), hint);
+    expectBox(script.only(), wxS("必须选择一个编码模板"), wxS("数据有效性校验失败"), hint, parentless());
 }
 
 TEST_F(PrefixForm, OffersTheKindNamesOfTheNewestKindListOfItsCatalogue)
@@ -344,7 +364,7 @@ TEST_F(PrefixForm, KeepsItsKindChoicesWhenTheKindListIsEmptyOrCannotBeRead)
             EXPECT_TRUE(log.lines().empty());
             continue;
         }
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].text.rfind("Fail to read the kind list:[json.exception.", 0), 0u)
             << log.lines()[0].text;
@@ -361,7 +381,7 @@ TEST_F(PrefixForm, ReportsAKindListThatCannotBeRead)
         DialogScript script;
         script.answerMessage(wxID_OK);
         m_form->fillTemplateCtrl();
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Fail to step:database is locked"}}));
         EXPECT_EQ(m_kind->GetCount(), 0u);
     }
@@ -372,7 +392,7 @@ TEST_F(PrefixForm, ReportsAKindListThatCannotBeRead)
     DialogScript script;
     script.answerMessage(wxID_OK);
     m_form->fillTemplateCtrl();
-    expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error);
+    expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
     EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Fail to prepare sql:no such table: tbl_mat_template"}}));
 }
 
@@ -396,7 +416,7 @@ TEST_F(PrefixForm, StoresOneRowWithTheKindLetterOfTheFixedTable)
     expectBox(script.only(),
               wxS("插入的数据不满足条件，可能是如下原因之一:\n1，编码前缀不能与现有编码前缀重复\n"
                   "2，编码名称和编码模板不能为空\n3，与既有数据完全一样"),
-              wxS("写入数据失败"), error);
+              wxS("写入数据失败"), error, m_frame.get());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].text.rfind("Fail to step:UNIQUE constraint failed: tbl_mat_prefix.prefix", 0), 0u)
         << log.lines()[0].text;
@@ -443,7 +463,7 @@ TEST_F(PrefixForm, ReportsARowTheDatabaseDoesNotTakeAndStoresNothing)
         DialogScript script;
         script.answerMessage(wxID_OK);
         EXPECT_FALSE(m_form->insertItemIntoDb());
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
     };
 
@@ -491,7 +511,7 @@ TEST_F(PrefixForm, ReportsAValueTheDatabaseCannotBind)
         DialogScript script;
         script.answerMessage(wxID_OK);
         EXPECT_FALSE(m_form->insertItemIntoDb()) << c.line;
-        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error);
+        expectBox(script.only(), wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, c.line}}));
     }
     m_form->clearFormArea();
@@ -502,7 +522,7 @@ TEST_F(PrefixForm, ReportsAValueTheDatabaseCannotBind)
     DialogScript script;
     script.answerMessage(wxID_OK);
     EXPECT_FALSE(m_form->insertItemIntoDb());
-    expectBox(script.only(), wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error);
+    expectBox(script.only(), wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), error, m_frame.get());
     EXPECT_EQ(wxLog.errors(), std::vector<std::string>{"Fail to bind prefix:string or blob too big"});
     EXPECT_TRUE(log.lines().empty()) << "the prefix failure goes to the toolkit's log";
 

@@ -1,7 +1,11 @@
 #include "prefix_test_support.h"
 
+#include "kx_sqlite.h"
+#include "wxResource.h"
+
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
+#include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -76,12 +80,42 @@ std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned 
     return cells;
 }
 
-void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style)
+void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
+               const wxWindow* parent)
 {
     EXPECT_EQ(box.kind, ShownDialog::Kind::message);
     EXPECT_EQ(box.message, message);
     EXPECT_EQ(box.caption, caption);
     EXPECT_EQ(box.style, style) << "for " << message.utf8_str();
+    EXPECT_EQ(box.parent, parent) << "for " << message.utf8_str();
+}
+
+void PrefixDatabaseTest::SetUp()
+{
+    FileTest::SetUp();
+    ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
+    m_path = file("prefix.db");
+    ASSERT_TRUE(kx_sqlite::createNewSqlite(m_path));
+}
+
+void PrefixDatabaseTest::TearDown()
+{
+    m_otherWindow.reset();
+    m_frame.reset();
+    kx_sqlite::m_sqlite.reset();
+    FileTest::TearDown();
+}
+
+void PrefixDatabaseTest::showFrame()
+{
+    m_frame->Show();
+    m_otherWindow.reset();
+    m_otherWindow = std::make_unique<OtherTopWindow>();
+}
+
+const wxWindow* PrefixDatabaseTest::parentless() const
+{
+    return m_otherWindow->get();
 }
 
 Connection secondConnection(const std::string& path)

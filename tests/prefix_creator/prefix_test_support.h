@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dialog_script.h"
+#include "other_top_window.h"
+#include "temp_dir.h"
 
 #include <sqlite3.h>
 #include <wx/window.h>
@@ -10,6 +12,7 @@
 #include <vector>
 
 class wxDataViewListCtrl;
+class wxFrame;
 
 // The first window below `root` (depth first, `root` included) of type T
 // with the id `id` (any id for wxID_ANY).
@@ -39,7 +42,32 @@ void activateSelection(wxDataViewListCtrl* list);
 std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list);
 std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned column);
 
-void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style);
+// `parent`: the top-level window the box was shown over. The toolkit gives
+// a box of a window inside a frame that frame, and a box without a parent the
+// active window (an OtherTopWindow in these tests).
+void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
+               const wxWindow* parent);
+
+// A window test on a new configuration database at m_path, the open one.
+// The window under test lives in m_frame; once the frame is shown, boxes of
+// the window take the frame as their parent and boxes without a parent the
+// other top window.
+class PrefixDatabaseTest : public FileTest
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Shows m_frame, with a new other top window beside it.
+    void showFrame();
+    const wxWindow* parentless() const;
+
+    std::string m_path;
+    std::unique_ptr<wxFrame> m_frame;
+
+private:
+    std::unique_ptr<OtherTopWindow> m_otherWindow;
+};
 
 // A connection of its own to the database file, as another program would hold it.
 using Connection = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;

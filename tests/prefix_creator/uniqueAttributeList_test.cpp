@@ -6,6 +6,7 @@
 #include "kx_prefixInfo.h"
 #include "kx_uniqueAttribute.h"
 #include "log_capture.h"
+#include "other_top_window.h"
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"
 #include "wxResource.h"
@@ -62,6 +63,7 @@ protected:
     {
         m_frame = std::make_unique<wxFrame>(nullptr, wxID_ANY, "attributes");
         m_frame->Show();
+        m_otherWindow = std::make_unique<OtherTopWindow>();
         m_form = new kx_prefixDetail(m_frame.get(), MATERIAL, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxTAB_TRAVERSAL, wxPanelNameStr);
         m_list = findWindow<wxDataViewListCtrl>(m_form, 10);
@@ -111,7 +113,11 @@ protected:
 
     static void leaveWithCancel(dlg_uniqueAttribute* dialog) { click(dialog->FindWindow(wxID_CANCEL)); }
 
+    // Where a box without a parent window goes.
+    const wxWindow* parentless() const { return m_otherWindow->get(); }
+
     std::unique_ptr<wxFrame> m_frame;
+    std::unique_ptr<OtherTopWindow> m_otherWindow;
     kx_prefixDetail* m_form = nullptr;
     wxDataViewListCtrl* m_list = nullptr;
     wxBitmapButton* m_edit = nullptr;
@@ -316,7 +322,8 @@ TEST_F(AttributeList, ShowsAndLogsAStoredTextItCannotReadWhenItFillsThePrefix)
         info.m_prefix = "P1";
         info.m_uniqueAttribute = wxString::FromUTF8(c.text);
         EXPECT_FALSE(m_form->fillItem(info)) << c.text;
-        expectBox(script.only(), wxString::FromUTF8(c.message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+        expectBox(script.only(), wxString::FromUTF8(c.message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE,
+                  parentless());
         ASSERT_EQ(log.lines().size(), 1u) << c.text;
         EXPECT_EQ(log.lines()[0].level, spdlog::level::err);
         const std::string line = log.lines()[0].text;
@@ -342,7 +349,8 @@ TEST_F(AttributeList, AppendsANewAttributeUnlessItsNameIsListed)
     DialogScript script;
     script.answerMessage(wxID_OK);
     receive(EVENT_NEW_UNIQUE_ATTRIBUTE, newAttribute("A", UA_TEXT_INPUT));
-    expectBox(script.only(), wxS("正在创建一个与已有条目的名称重复的条目"), wxS("错误"), wxOK | wxICON_ERROR | wxCENTRE);
+    expectBox(script.only(), wxS("正在创建一个与已有条目的名称重复的条目"), wxS("错误"), wxOK | wxICON_ERROR | wxCENTRE,
+              m_frame.get());
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "a"}));
     EXPECT_EQ(rows()[0][1], numberSelect);
     EXPECT_TRUE(m_edit->IsEnabled()) << "a refused attribute leaves the buttons";
@@ -367,7 +375,8 @@ TEST_F(AttributeList, AnUpdateReplacesTheRowOpenedForEditingKeepingNamesUnique)
     DialogScript script;
     script.answerMessage(wxID_OK);
     receive(EVENT_UPDATE_UNIQUE_ATTRIBUTE, newAttribute("C", UA_BOOLEAN));
-    expectBox(script.only(), wxS("正在创建一个与已有条目的名称重复的条目"), wxS("错误"), wxOK | wxICON_ERROR | wxCENTRE);
+    expectBox(script.only(), wxS("正在创建一个与已有条目的名称重复的条目"), wxS("错误"), wxOK | wxICON_ERROR | wxCENTRE,
+              m_frame.get());
     EXPECT_EQ(rows(), before);
 }
 
@@ -423,7 +432,8 @@ TEST_F(AttributeList, DeletesTheSelectedRowOnlyAfterAYes)
         DialogScript script;
         script.answerMessage(wxID_NO);
         click(m_delete);
-        expectBox(script.only(), wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), wxYES_NO | wxICON_EXCLAMATION | wxCENTRE);
+        expectBox(script.only(), wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), wxYES_NO | wxICON_EXCLAMATION | wxCENTRE,
+                  m_frame.get());
     }
     EXPECT_EQ(names(), (std::vector<std::string>{"A", "B", "C"}));
     {
@@ -674,7 +684,8 @@ TEST_F(AttributeList, ShowsCandidatesThatDoNotFitTheKindAsAFaultAndNoDialog)
         DialogScript script;
         script.answerMessage(wxID_OK);
         click(m_edit);
-        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+        expectBox(script.only(), wxS("读取特有属性时发生类型错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE,
+                  parentless());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].text.rfind("Type error:", 0), 0u);
         auto* dialog = findWindow<dlg_uniqueAttribute>(m_form);
