@@ -31,6 +31,35 @@ public:
     std::size_t m_position = 0;
     std::string m_token;
 };
+
+// Finds the first bracket that opens a level beyond the limit, outside
+// strings; the text need not be well formed.
+void refuseDeepNesting(const std::string& text, std::size_t limit)
+{
+    std::size_t depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        const char c = text[i];
+        if (inString)
+        {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        }
+        else if (c == '"')
+            inString = true;
+        else if ((c == '[' || c == '{') && ++depth > limit)
+            throw json::parse_error::create(
+                101, i + 1, "syntax error - nesting deeper than " + std::to_string(limit) + " levels", nullptr);
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
+    }
+}
 } // namespace
 
 nlohmann::json kx_parseJson(const std::string& text)
@@ -48,4 +77,10 @@ nlohmann::json kx_parseJson(const std::string& text)
         throw json::parse_error::create(101, fault.m_position, "number overflow parsing '" + fault.m_token + "'",
                                         nullptr);
     }
+}
+
+nlohmann::json kx_parseJsonNestedAtMost(const std::string& text, std::size_t maxDepth)
+{
+    refuseDeepNesting(text, maxDepth);
+    return kx_parseJson(text);
 }

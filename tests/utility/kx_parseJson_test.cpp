@@ -55,3 +55,35 @@ TEST(StoredJson, ReadsAsTheLibraryDoesOtherwise)
         EXPECT_EQ(parseErrorOf(text), expected) << text;
     }
 }
+
+TEST(StoredJson, NestingBeyondTheGivenDepthIsAParseErrorAtTheBracketTooMany)
+{
+    EXPECT_EQ(kx_parseJsonNestedAtMost("[{\"a\":[]}]", 3), json::parse("[{\"a\":[]}]"));
+    EXPECT_EQ(kx_parseJsonNestedAtMost(R"(["[[[[", "\"{{{{"])", 1), json::parse(R"(["[[[[", "\"{{{{"])"))
+        << "brackets inside strings do not count";
+    const struct
+    {
+        std::string text;
+        std::size_t depth;
+        std::size_t byte;
+    } deep[] = {
+        {"[{\"a\":[]}]", 2, 7},
+        {" [[[[[[[[", 3, 5},
+        {"[1,[2],[3,[4]]]", 2, 11},
+    };
+    for (const auto& c : deep)
+    {
+        try
+        {
+            const json parsed = kx_parseJsonNestedAtMost(c.text, c.depth);
+            ADD_FAILURE() << "no error for " << c.text;
+        }
+        catch (const json::parse_error& error)
+        {
+            EXPECT_EQ(error.byte, c.byte) << c.text;
+            EXPECT_EQ(error.what(), "[json.exception.parse_error.101] parse error at byte " + std::to_string(c.byte) +
+                                        ": syntax error - nesting deeper than " + std::to_string(c.depth) + " levels")
+                << c.text;
+        }
+    }
+}
