@@ -1,5 +1,7 @@
 #include "dlg_show_workflowJson.h"
 
+#include "kx_parseJson.h"
+
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <wx/msgdlg.h>
@@ -10,6 +12,8 @@ namespace
 {
 constexpr int textBorder = 5;
 constexpr int jsonIndent = 4;
+// Far deeper than any template, and shallow enough to print.
+constexpr std::size_t maxDepth = 32;
 
 // Without wxICON_NONE the toolkit would add an information icon.
 void showReadFailure(const wxString& message)
@@ -36,7 +40,7 @@ void dlg_show_workflowJson::setJson(const wxString& text)
 {
     try
     {
-        const nlohmann::json document = nlohmann::json::parse(text.utf8_string());
+        const nlohmann::json document = kx_parseJsonNestedAtMost(text.utf8_string(), maxDepth);
         txt_json->SetValue(wxString::FromUTF8(document.dump(jsonIndent)));
         return;
     }

@@ -82,6 +82,8 @@ TEST_F(JsonView, ShowsADocumentIndentedByFourWithSortedKeysAndChineseAsCharacter
 
 TEST_F(JsonView, TextThatCannotBeReadIsReportedAndEmptiesTheView)
 {
+    const std::string deeperThan32 = "Parse error:[json.exception.parse_error.101] parse error at byte 33: syntax "
+                                     "error - nesting deeper than 32 levels .Error at position:33";
     const struct
     {
         const char* what;
@@ -91,8 +93,14 @@ TEST_F(JsonView, TextThatCannotBeReadIsReportedAndEmptiesTheView)
     } cases[] = {
         {"malformed", "{\"a\":", "特有属性解析错误", parseErrorLine("{\"a\":")},
         {"empty", "", "特有属性解析错误", parseErrorLine("")},
-        {"a number beyond a double", "[1e999]", "解析或读取特有属性时发生未知错误",
-         "Standard exception:[json.exception.out_of_range.406] number overflow parsing '1e999'"},
+        {"a number beyond a double", "[1e999]", "特有属性解析错误",
+         "Parse error:[json.exception.parse_error.101] parse error at byte 6: number overflow parsing '1e999' "
+         ".Error at position:6"},
+        // Printing recurses once per level: deep text would end the program.
+        {"nested deeper than 32 levels", std::string(33, '[') + std::string(33, ']'), "特有属性解析错误",
+         deeperThan32},
+        {"nested 100,000 levels", std::string(100000, '[') + std::string(100000, ']'), "特有属性解析错误",
+         deeperThan32},
     };
     for (const auto& c : cases)
     {
