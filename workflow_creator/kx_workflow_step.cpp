@@ -189,9 +189,11 @@ kx_workflow_node* kx_workflow_step::addNode(const tl_workflow_node& node)
                                        wxString::FromUTF8(node.m_node_executor));
     panel->setNodeId(m_stepNumber, count == 0 ? 0 : count + 1);
     panel->enableNodeExecutor(false);
-    if (m_stepNumber == 1)
-        panel->setAsFirstNode();
     appendNode(panel);
+    // Step 1 holds only the start node, whatever the nodes were given.
+    if (m_stepNumber == 1)
+        for (kx_workflow_node* each : getNodes())
+            each->setAsFirstNode();
     layoutForm();
     return panel;
 }

@@ -209,6 +209,22 @@ TEST_F(Rows, ANodeMadeFromARecordIsAddedBehindTheOthersWhoseIdsStay)
     EXPECT_FALSE(boxes.executor->IsEnabled());
 }
 
+TEST_F(Rows, ANodeMadeFromARecordOnStepOneMakesEveryNodeOfItTheStartNode)
+{
+    kx_workflow_step* step = addStep(1);
+    step->addNode(new kx_workflow_node(step->getNodeContainer(), tl_workflow_node_id("1.1"), wxS("名称"),
+                                       wxS("描述"), "E1"));
+    step->addNode(tl_workflow_node(tl_workflow_node_id("9"), "会签", "会签说明", "E7"));
+    ASSERT_EQ(nodesOf(step).size(), 2u);
+    for (const kx_workflow_node* node : nodesOf(step))
+    {
+        EXPECT_EQ(textOf(boxesOf(node).id), "1");
+        EXPECT_EQ(textOf(boxesOf(node).name), "流程起点");
+        EXPECT_EQ(textOf(boxesOf(node).executor), "");
+        EXPECT_FALSE(selectButton(node)->IsEnabled());
+    }
+}
+
 TEST_F(Rows, TheRowsAreBuiltWithTheirNamesIdsTextsAndStyles)
 {
     auto* head = new kx_workflow_head(m_area, -3, wxS("名称"));
