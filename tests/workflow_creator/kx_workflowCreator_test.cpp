@@ -546,6 +546,36 @@ TEST_F(Page, AReadOnlyDatabaseRefusesSaveAndDeleteWithABox)
     EXPECT_FALSE(form().empty()) << "nothing cleared";
 }
 
+TEST_F(Page, ANameOrDocumentTheDatabaseCannotTakeStopsTheSaveAtItsBind)
+{
+    // Texts longer than this are too big for the database.
+    const int longest = 150;
+    const int before = sqlite3_limit(kx_sqlite::getDatabase(), SQLITE_LIMIT_LENGTH, longest);
+    const struct
+    {
+        std::string name;
+        const char* message;
+        const char* caption;
+        const char* line;
+    } cases[] = {
+        {std::string(longest + 1, 'x'), "绑定流程名称失败", "绑定流程名称失败：string or blob too big",
+         "Fail to bind workflow_name:string or blob too big"},
+        {"短", "绑定流程内容失败", "绑定流程内容失败：string or blob too big",
+         "Fail to bind workflowe:string or blob too big"},
+    };
+    for (const auto& c : cases)
+    {
+        newTemplate(c.name.c_str());
+        m_log.clear();
+        expectBox(onlyBox({wxID_OK}, [&] { save(); }), c.message, c.caption);
+        EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, c.line}})) << c.message;
+        EXPECT_TRUE(editing()) << "the form stays for another try";
+        EXPECT_EQ(rowsOf("select count(*) from tbl_workflow")[0][0], "9") << "the presets only, " << c.message;
+        onlyBox({wxID_YES}, [&] { click(button(wxID_NO)); });
+    }
+    sqlite3_limit(kx_sqlite::getDatabase(), SQLITE_LIMIT_LENGTH, before);
+}
+
 TEST_F(Page, SaveAndDeleteThatCannotPrepareAreReported)
 {
     storeTemplate(7, "七", twoSteps);
