@@ -1,6 +1,7 @@
 #include "dialog_script.h"
 #include "dlg_show_workflowJson.h"
 #include "log_capture.h"
+#include "sizer_placing.h"
 #include "workflow_creator_log.h"
 #include "workflow_test_support.h"
 
@@ -59,6 +60,7 @@ TEST_F(JsonView, IsAReadOnlyTextViewOfSixHundredByFourHundred)
     EXPECT_TRUE(text()->IsMultiLine());
     EXPECT_FALSE(text()->IsEditable());
     EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(placingsOf(m_dialog.GetSizer()), (std::vector<Placing>{{1, wxEXPAND | wxALL, m_dialog.FromDIP(5)}}));
 }
 
 TEST_F(JsonView, ShowsADocumentIndentedByFourWithSortedKeysAndChineseAsCharacters)

@@ -6,6 +6,7 @@
 #include "kx_workflow_node.h"
 #include "kx_workflow_step.h"
 #include "query_rows.h"
+#include "sizer_placing.h"
 #include "workflow_test_support.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,25 @@ TEST_F(Page, IsBuiltWithItsToolbarListAndAHiddenForm)
     EXPECT_FALSE(preview->IsShown());
     const long dialogStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX;
     EXPECT_EQ(preview->GetWindowStyleFlag() & dialogStyle, dialogStyle);
+}
+
+TEST_F(Page, PlacesItsToolbarListFormAndButtons)
+{
+    const int five = m_page->FromDIP(5);
+    EXPECT_EQ(placingsOf(m_page->GetSizer()), (std::vector<Placing>{{0, wxLEFT | wxTOP, five}, {1, wxEXPAND, 0}}));
+    EXPECT_EQ(placingsOf(button(wxID_NEW)->GetParent()->GetSizer()), std::vector<Placing>(4, {0, 0, 0}));
+    EXPECT_EQ(placingsOf(formArea()->GetParent()->GetSizer()),
+              (std::vector<Placing>{{1, wxEXPAND, 0}, {0, wxALIGN_RIGHT | wxRIGHT | wxTOP | wxBOTTOM, five}}));
+    int x = 0;
+    int y = 0;
+    formArea()->GetScrollPixelsPerUnit(&x, &y);
+    EXPECT_EQ(wxSize(x, y), m_page->FromDIP(wxSize(10, 10)));
+
+    const Placing row{0, wxEXPAND | wxBOTTOM, m_page->FromDIP(20)};
+    click(button(wxID_NEW));
+    EXPECT_EQ(placingsOf(formArea()->GetSizer()), std::vector<Placing>(2, row)) << "the head and step 1, a gap below";
+    click(descendant(step(1), ids::newStep));
+    EXPECT_EQ(placingsOf(formArea()->GetSizer()), std::vector<Placing>(3, row));
 }
 
 TEST_F(Page, ListsTheNewestRowOfEveryTemplateWithItsNumberAsStored)

@@ -3,6 +3,7 @@
 #include "kx_workflow_head.h"
 #include "kx_workflow_node.h"
 #include "kx_workflow_step.h"
+#include "sizer_placing.h"
 #include "tp_workflow.h"
 #include "workflow_test_support.h"
 #include "wxResource.h"
@@ -285,6 +286,47 @@ TEST_F(Rows, TheRowsAreBuiltWithTheirNamesIdsTextsAndStyles)
     EXPECT_EQ(select->GetSize(), node->FromDIP(wxSize(20, 20)));
     EXPECT_FALSE(select->GetToolTipText().empty()) << "the unlabelled button is named for screen readers";
     EXPECT_FALSE(unselectedButton(node)->IsShown());
+}
+
+TEST_F(Rows, TheRowsPlaceTheirParts)
+{
+    auto* head = new kx_workflow_head(m_area, 1, wxS("名称"));
+    kx_workflow_step* step = stepWithNodes(2, 2);
+    const kx_workflow_node* node = nodesOf(step).at(0);
+
+    const int d = head->FromDIP(15);
+    EXPECT_EQ(placingsOf(head->GetSizer()),
+              (std::vector<Placing>{{0, wxALIGN_CENTRE | wxLEFT, d},
+                                    {0, 0, 0},
+                                    {1, wxEXPAND | wxTOP | wxBOTTOM, d},
+                                    {0, wxALIGN_CENTRE | wxLEFT, d},
+                                    {0, 0, 0},
+                                    {1, wxEXPAND | wxRIGHT | wxTOP | wxBOTTOM, d}}));
+    for (const size_t spacer : {size_t{1}, size_t{4}})
+    {
+        const wxSizerItem* item = head->GetSizer()->GetItem(spacer);
+        ASSERT_TRUE(item && item->IsSpacer()) << spacer;
+        EXPECT_EQ(item->GetMinSize().GetWidth(), d / 2);
+    }
+
+    EXPECT_EQ(placingsOf(step->GetSizer()), (std::vector<Placing>{{0, wxEXPAND, 0}, {0, 0, 0}, {1, wxEXPAND, 0}}));
+    EXPECT_EQ(step->GetSizer()->GetItem(size_t{0})->GetMinSize(), step->FromDIP(wxSize(32, 32)));
+    EXPECT_EQ(placingsOf(step->GetSizer()->GetItem(size_t{1})->GetSizer()), std::vector<Placing>(4, {0, 0, 0}))
+        << "the four buttons, one above the other";
+    EXPECT_EQ(placingsOf(node->GetContainingSizer()),
+              std::vector<Placing>(2, {0, wxALIGN_CENTRE | wxLEFT | wxRIGHT, step->FromDIP(10)}));
+
+    EXPECT_EQ(placingsOf(node->GetSizer()), (std::vector<Placing>{{0, 0, 0}, {0, 0, 0}}));
+    const auto* grid = dynamic_cast<const wxFlexGridSizer*>(node->GetSizer()->GetItem(size_t{1})->GetSizer());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetRows(), 4);
+    EXPECT_EQ(grid->GetCols(), 2);
+    EXPECT_EQ(grid->GetVGap(), 5) << "not scaled";
+    EXPECT_EQ(grid->GetHGap(), 5);
+    std::vector<Placing> rows;
+    for (int row = 0; row < 4; ++row)
+        rows.insert(rows.end(), {{0, wxALIGN_CENTRE, 0}, {0, wxEXPAND, 0}});
+    EXPECT_EQ(placingsOf(grid), rows) << "a label, then its box";
 }
 
 TEST_F(Rows, EveryNodeShowsItsWholeLabelsAndBoxes)
