@@ -5,6 +5,7 @@
 #include "dialog_script.h"
 #include "dlg_show_uniqueAttribute.h"
 #include "dlg_uniqueAttribute.h"
+#include "find_window.h"
 #include "kx_prefixCreator.h"
 #include "kx_prefixDetail.h"
 #include "kx_sqlite.h"
