@@ -4,6 +4,8 @@
 // that a benchmark can use them without the test framework.
 #include <wx/window.h>
 
+#include <vector>
+
 // The first window below `root` (depth first, `root` included) of type T
 // with the id `id` (any id for wxID_ANY).
 template <class T>
@@ -15,4 +17,15 @@ T* findWindow(wxWindow* root, int id = wxID_ANY)
         if (T* found = findWindow<T>(child, id))
             return found;
     return nullptr;
+}
+
+// The direct children of `parent` of type T, in creation order.
+template <class T>
+std::vector<T*> childrenOf(const wxWindow* parent)
+{
+    std::vector<T*> found;
+    for (wxWindow* child : parent->GetChildren())
+        if (auto* typed = dynamic_cast<T*>(child))
+            found.push_back(typed);
+    return found;
 }
