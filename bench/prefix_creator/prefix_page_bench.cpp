@@ -2,6 +2,7 @@
 // attributes apiece: the list query alone, the steps a reload adds to it,
 // a reload of the page, the toolkit's idle work after it, and a save.
 // Run by hand: xvfb-run -a build/bench/prefix_page_bench
+#include "find_window.h"
 #include "kx_prefixCreator.h"
 #include "kx_prefixDetail.h"
 #include "kx_sqlPool.h"
@@ -104,17 +105,6 @@ Catalogue& catalogue()
 {
     static Catalogue made;
     return made;
-}
-
-template <class T>
-T* findWindow(wxWindow* root, int id = wxID_ANY)
-{
-    if (auto* found = dynamic_cast<T*>(root); found && (id == wxID_ANY || root->GetId() == id))
-        return found;
-    for (wxWindow* child : root->GetChildren())
-        if (T* found = findWindow<T>(child, id))
-            return found;
-    return nullptr;
 }
 
 template <class T>

@@ -7,7 +7,7 @@
 #include "kx_templateCreator.h"
 #include "kx_workflowCreator.h"
 #include "log_capture.h"
-#include "mainFrame.h"
+#include "main_window_fixture.h"
 #include "other_top_window.h"
 #include "page_spy.h"
 #include "same_picture.h"
@@ -28,25 +28,14 @@ using spdlog::level::info;
 
 namespace
 {
-const wxString startTitle = wxS("vantrel-Zenna 配置信息创建工具");
-
-std::unique_ptr<mainFrame> makeFrame(wxWindow* readyTarget = nullptr)
-{
-    return std::make_unique<mainFrame>(readyTarget, nullptr, wxID_ANY, startTitle, wxDefaultPosition, wxDefaultSize,
-                                       wxDEFAULT_FRAME_STYLE | wxMAXIMIZE, wxFrameNameStr);
-}
-
-class MainFrame : public FileTest
+class MainFrame : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        FileTest::SetUp();
-        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
-        kx_sqlite::m_sqlite.reset();
-        m_frame = makeFrame();
-        // Shown, as the program shows it.
-        m_frame->Show();
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // The main window as a dialog's parent can be told from none.
         m_topWindow = std::make_unique<OtherTopWindow>();
         m_notebook = dynamic_cast<wxNotebook*>(m_frame->FindWindow(1));
@@ -57,17 +46,8 @@ protected:
 
     void TearDown() override
     {
-        m_frame.reset();
+        MainWindowTest::TearDown();
         m_topWindow.reset();
-        kx_sqlite::m_sqlite.reset();
-        FileTest::TearDown();
-    }
-
-    void click(int toolId)
-    {
-        wxCommandEvent event(wxEVT_MENU, toolId);
-        event.SetEventObject(m_frame->GetToolBar());
-        m_frame->GetToolBar()->ProcessWindowEvent(event);
     }
 
     // The pages in the order the shell reloads them.
@@ -83,7 +63,7 @@ protected:
     {
         DialogScript script;
         script.answerFile(wxString::FromUTF8(path)).answerMessage(wxID_OK);
-        click(toolId);
+        tool(toolId);
         EXPECT_EQ(script.shown().size(), 2u);
         return script.shown().size() == 2 ? script.shown()[1] : ShownDialog();
     }
@@ -161,15 +141,7 @@ protected:
         return path;
     }
 
-    void newDatabase(const std::string& path)
-    {
-        DialogScript script;
-        script.answerFile(wxString::FromUTF8(path));
-        click(wxID_NEW);
-    }
-
     std::unique_ptr<OtherTopWindow> m_topWindow;
-    std::unique_ptr<mainFrame> m_frame;
     wxNotebook* m_notebook = nullptr;
     LogCapture m_log{spdlog::default_logger()};
 };
@@ -177,7 +149,7 @@ protected:
 
 TEST_F(MainFrame, StartsWithTheThreeToolsAndTheHiddenNotebookOfFourTabs)
 {
-    EXPECT_EQ(m_frame->GetTitle(), startTitle);
+    EXPECT_EQ(m_frame->GetTitle(), mainWindowTitle);
 
     wxToolBar* toolBar = m_frame->GetToolBar();
     ASSERT_NE(toolBar, nullptr);
@@ -220,7 +192,7 @@ TEST_F(MainFrame, StartsWithTheThreeToolsAndTheHiddenNotebookOfFourTabs)
     EXPECT_FALSE(m_notebook->IsShown());
 
     // Filling the notebook is no page change: nothing is refreshed yet.
-    const auto another = makeFrame();
+    const auto another = makeMainWindow();
     EXPECT_TRUE(pageCalls().empty());
 }
 
@@ -240,7 +212,7 @@ TEST_F(MainFrame, LeavesOutAnIconSizeThatFailsToRender)
 {
     // The bundle would assert on an invalid icon, which fails the test.
     const FailedIconRendering failing(24);
-    const auto frame = makeFrame();
+    const auto frame = makeMainWindow();
     const wxIconBundle icons = frame->GetIcons();
     EXPECT_EQ(icons.GetIconCount(), 4u);
     EXPECT_FALSE(icons.GetIcon(24, wxIconBundle::FALLBACK_NONE).IsOk());
@@ -254,7 +226,7 @@ TEST(MainFrameReady, IsQueuedToTheReadyTargetWithTheWindowAsClientData)
     target.Bind(wxEventTypeTag<wxCommandEvent>(EVENT_MAIN_FRAME_READY),
                 [&](wxCommandEvent& event) { received.emplace_back(event.GetId(), event.GetClientData()); });
 
-    const auto frame = makeFrame(&target);
+    const auto frame = makeMainWindow(&target);
     EXPECT_TRUE(received.empty()) << "the event must be queued, not sent";
     wxTheApp->ProcessPendingEvents();
     ASSERT_EQ(received.size(), 1u);
@@ -268,7 +240,7 @@ TEST_F(MainFrame, NewCreatesTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     const std::string path = file("new.db");
     DialogScript script;
     script.answerFile(wxString::FromUTF8(path));
-    click(wxID_NEW);
+    tool(wxID_NEW);
 
     // No parent of its own: the toolkit gives it the active window.
     expectChooser(script.only(), wxS("新建编码前缀数据库"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT, m_topWindow->get());
@@ -286,11 +258,11 @@ TEST_F(MainFrame, OpenOpensTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     m_log.clear();
     DialogScript script;
     script.answerFile(wxString::FromUTF8(path));
-    click(wxID_OPEN);
+    tool(wxID_OPEN);
 
     expectChooser(script.only(), wxS("打开编码前缀数据库"), wxFD_OPEN | wxFD_FILE_MUST_EXIST, m_frame.get());
 
-    EXPECT_EQ(m_frame->GetTitle(), startTitle);
+    EXPECT_EQ(m_frame->GetTitle(), mainWindowTitle);
     EXPECT_TRUE(m_log.lines().empty()) << "Open does not log the file name";
     expectThePagesShow(path);
 }
@@ -313,7 +285,7 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
     };
     for (size_t box = 0; box < std::size(readFailures); ++box)
         script.answerMessage(wxID_OK);
-    click(wxID_OPEN);
+    tool(wxID_OPEN);
 
     // No failure box of the opening itself.
     ASSERT_EQ(script.shown().size(), 1 + std::size(readFailures));
@@ -330,24 +302,24 @@ TEST_F(MainFrame, OpenTakesAFileThatIsNoConfigurationDatabaseAsTheOpeningDoes)
 
 TEST_F(MainFrame, CancellingNewOrOpenWritesOneLineAndChangesNothing)
 {
-    for (int tool : {wxID_NEW, wxID_OPEN})
+    for (int id : {wxID_NEW, wxID_OPEN})
     {
         m_log.clear();
         DialogScript script;
         script.cancelFile();
-        click(tool);
+        tool(id);
 
-        EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{info, "The operation has been canceled"}})) << tool;
-        EXPECT_EQ(m_frame->GetTitle(), startTitle) << tool;
-        EXPECT_TRUE(pageCalls().empty()) << tool;
-        EXPECT_FALSE(m_notebook->IsShown()) << tool;
-        EXPECT_EQ(kx_sqlite::getDatabase(), nullptr) << tool;
+        EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{info, "The operation has been canceled"}})) << id;
+        EXPECT_EQ(m_frame->GetTitle(), mainWindowTitle) << id;
+        EXPECT_TRUE(pageCalls().empty()) << id;
+        EXPECT_FALSE(m_notebook->IsShown()) << id;
+        EXPECT_EQ(kx_sqlite::getDatabase(), nullptr) << id;
     }
 }
 
 TEST_F(MainFrame, ANewThatCannotOpenItsFileKeepsThePagesOnTheDatabaseHeldBefore)
 {
-    newDatabase(file("first.db"));
+    tool(wxID_NEW, file("first.db"));
     sqlite3* const first = kx_sqlite::getDatabase();
     pageCalls().clear();
 
@@ -373,7 +345,7 @@ TEST_F(MainFrame, ANewThatFailsAfterOpeningItsFileShowsThatFile)
 
 TEST_F(MainFrame, AFailedOpenHoldsNoDatabaseAndHidesThePages)
 {
-    newDatabase(file("first.db"));
+    tool(wxID_NEW, file("first.db"));
     const wxString title = m_frame->GetTitle();
     pageCalls().clear();
 
@@ -387,13 +359,13 @@ TEST_F(MainFrame, AFailedOpenBeforeAnyDatabaseShowsTheBoxAndKeepsThePagesHidden)
 {
     openMissingFile();
 
-    EXPECT_EQ(m_frame->GetTitle(), startTitle);
+    EXPECT_EQ(m_frame->GetTitle(), mainWindowTitle);
     expectNoDatabaseAndHiddenPages();
 }
 
 TEST_F(MainFrame, AnotherTabRefreshesTheKindNamesOfThePrefixPageItShows)
 {
-    newDatabase(file("first.db"));
+    tool(wxID_NEW, file("first.db"));
     for (size_t tab : {1, 2, 3, 0})
     {
         pageCalls().clear();
@@ -417,6 +389,6 @@ TEST_F(MainFrame, AboutShowsTheAboutDialogModally)
         EXPECT_EQ(dialog->GetWindowStyleFlag() & style, style);
         return wxID_OK;
     });
-    click(wxID_ABOUT);
+    tool(wxID_ABOUT);
     EXPECT_EQ(script.shown().size(), 1u);
 }

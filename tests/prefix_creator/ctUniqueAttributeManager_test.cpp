@@ -1,3 +1,4 @@
+#include "find_window.h"
 #include "sizer_placing.h"
 #include "value_form_fixture.h"
 

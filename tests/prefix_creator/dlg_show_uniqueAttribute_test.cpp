@@ -1,6 +1,7 @@
 #include "ctUniqueAttributeManager.h"
 #include "dialog_script.h"
 #include "dlg_show_uniqueAttribute.h"
+#include "find_window.h"
 #include "log_capture.h"
 #include "partUniqueAttribute.h"
 #include "prefix_creator_log.h"

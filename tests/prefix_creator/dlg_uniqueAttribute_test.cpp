@@ -1,6 +1,7 @@
 #include "dlg_uniqueAttribute.h"
 #include "dialog_script.h"
 #include "event.h"
+#include "find_window.h"
 #include "kx_uniqueAttribute.h"
 #include "sizer_placing.h"
 #include "window_probe.h"

@@ -2,6 +2,7 @@
 // the database held.
 #include "dialog_script.h"
 #include "dlg_show_uniqueAttribute.h"
+#include "find_window.h"
 #include "kx_prefixCreator.h"
 #include "kx_prefixDetail.h"
 #include "kx_sqlPool.h"

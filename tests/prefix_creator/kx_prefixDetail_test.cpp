@@ -2,6 +2,7 @@
 // choices read from the kind lists, and the row it stores.
 #include "dialog_script.h"
 #include "dlg_uniqueAttribute.h"
+#include "find_window.h"
 #include "kx_prefixDetail.h"
 #include "kx_prefixInfo.h"
 #include "kx_sqlite.h"

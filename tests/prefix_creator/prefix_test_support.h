@@ -14,19 +14,6 @@
 class wxDataViewListCtrl;
 class wxFrame;
 
-// The first window below `root` (depth first, `root` included) of type T
-// with the id `id` (any id for wxID_ANY).
-template <class T>
-T* findWindow(wxWindow* root, int id = wxID_ANY)
-{
-    if (auto* found = dynamic_cast<T*>(root); found && (id == wxID_ANY || root->GetId() == id))
-        return found;
-    for (wxWindow* child : root->GetChildren())
-        if (T* found = findWindow<T>(child, id))
-            return found;
-    return nullptr;
-}
-
 // The window that follows the label `label` in the sizer of `parent`.
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label);
 

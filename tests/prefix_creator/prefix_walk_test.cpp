@@ -5,15 +5,15 @@
 #include "dialog_script.h"
 #include "dlg_show_uniqueAttribute.h"
 #include "dlg_uniqueAttribute.h"
+#include "find_window.h"
 #include "kx_prefixCreator.h"
 #include "kx_prefixDetail.h"
 #include "kx_sqlite.h"
-#include "mainFrame.h"
+#include "main_window_fixture.h"
 #include "partUniqueAttribute.h"
 #include "prefix_test_support.h"
 #include "query_rows.h"
 #include "temp_dir.h"
-#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -25,9 +25,6 @@
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
-
-#include <memory>
 
 using Rows = std::vector<std::vector<std::string>>;
 
@@ -84,18 +81,14 @@ void scriptDefinition(DialogScript& script, const Definition& definition)
     });
 }
 
-class PrefixWalk : public FileTest
+class PrefixWalk : public MainWindowTest
 {
 protected:
     void SetUp() override
     {
-        FileTest::SetUp();
-        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
-        kx_sqlite::m_sqlite.reset();
-        m_frame = std::make_unique<mainFrame>(nullptr, nullptr, wxID_ANY, wxS("vantrel-Zenna 配置信息创建工具"),
-                                              wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE,
-                                              wxFrameNameStr);
-        m_frame->Show();
+        MainWindowTest::SetUp();
+        if (HasFatalFailure())
+            return;
         auto* notebook = dynamic_cast<wxNotebook*>(m_frame->FindWindow(1));
         ASSERT_NE(notebook, nullptr);
         m_page = dynamic_cast<kx_prefixCreator*>(notebook->GetPage(0));
@@ -103,22 +96,6 @@ protected:
         m_list = findWindow<wxDataViewListCtrl>(m_page, 20);
         m_form = findWindow<kx_prefixDetail>(m_page);
         ASSERT_TRUE(m_list && m_form);
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        kx_sqlite::m_sqlite.reset();
-        FileTest::TearDown();
-    }
-
-    void tool(int id, const std::string& path)
-    {
-        DialogScript script;
-        script.answerFile(wxString::FromUTF8(path));
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(m_frame->GetToolBar());
-        m_frame->GetToolBar()->ProcessWindowEvent(event);
     }
 
     wxWindow* pageButton(int id) const { return findWindow<wxBitmapButton>(m_page, id); }
@@ -135,7 +112,6 @@ protected:
         selectRow(m_list, static_cast<int>(found - listed.begin()));
     }
 
-    std::unique_ptr<mainFrame> m_frame;
     kx_prefixCreator* m_page = nullptr;
     wxDataViewListCtrl* m_list = nullptr;
     kx_prefixDetail* m_form = nullptr;

@@ -2,6 +2,7 @@
 // definition dialog sends back, and moving rows by drag and drop.
 #include "dialog_script.h"
 #include "dlg_uniqueAttribute.h"
+#include "find_window.h"
 #include "kx_prefixDetail.h"
 #include "kx_prefixInfo.h"
 #include "kx_uniqueAttribute.h"

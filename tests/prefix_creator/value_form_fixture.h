@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ctUniqueAttributeManager.h"
+#include "find_window.h"
 #include "partUniqueAttribute.h"
 #include "window_probe.h"
 

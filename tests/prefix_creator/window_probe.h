@@ -11,16 +11,6 @@ class wxComboBox;
 class wxListBox;
 class wxMenu;
 
-// The direct children of `parent` of one window class, in creation order.
-template <class Window> std::vector<Window*> childrenOf(const wxWindow* parent)
-{
-    std::vector<Window*> found;
-    for (wxWindow* child : parent->GetChildren())
-        if (auto* window = dynamic_cast<Window*>(child))
-            found.push_back(window);
-    return found;
-}
-
 // The descendant of `parent` with the id, as the class asked for (null when
 // there is none or it is of another class).
 template <class Window> Window* byId(const wxWindow* parent, int id)

@@ -1,5 +1,6 @@
 #include "kind_list_fixture.h"
 
+#include "find_window.h"
 #include "kx_docTplCreator.h"
 #include "kx_matTplCreator.h"
 #include "kx_sqlite.h"
@@ -106,20 +107,12 @@ void clickOn(wxWindow* window, int id)
 
 std::vector<kx_tplCreator*> panelsOf(const kx_templateCreator* page)
 {
-    std::vector<kx_tplCreator*> panels;
-    for (wxWindow* child : page->GetChildren())
-        if (auto* panel = dynamic_cast<kx_tplCreator*>(child))
-            panels.push_back(panel);
-    return panels;
+    return childrenOf<kx_tplCreator>(page);
 }
 
 std::vector<wxTextCtrl*> fieldsOf(const wxDialog* dialog)
 {
-    std::vector<wxTextCtrl*> fields;
-    for (wxWindow* child : dialog->GetChildren())
-        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
-            fields.push_back(field);
-    return fields;
+    return childrenOf<wxTextCtrl>(dialog);
 }
 
 void expectPlacing(const wxSizerItem* item, const Placing& expected)

@@ -1,5 +1,6 @@
 #include "workflow_test_support.h"
 
+#include "find_window.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
 #include "kx_workflowCreator.h"
@@ -17,32 +18,6 @@
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-
-namespace
-{
-template <typename T>
-std::vector<T*> childrenOfType(const wxWindow* parent)
-{
-    std::vector<T*> found;
-    for (wxWindow* child : parent->GetChildren())
-        if (auto* typed = dynamic_cast<T*>(child))
-            found.push_back(typed);
-    return found;
-}
-
-template <typename T>
-T* firstDescendant(const wxWindow* parent)
-{
-    for (wxWindow* child : parent->GetChildren())
-    {
-        if (auto* typed = dynamic_cast<T*>(child))
-            return typed;
-        if (T* below = firstDescendant<T>(child))
-            return below;
-    }
-    return nullptr;
-}
-} // namespace
 
 void click(wxWindow* button)
 {
@@ -62,21 +37,21 @@ wxWindow* descendant(wxWindow* parent, int id)
 
 HeadBoxes boxesOf(const kx_workflow_head* head)
 {
-    const auto boxes = childrenOfType<wxTextCtrl>(head);
+    const auto boxes = childrenOf<wxTextCtrl>(head);
     EXPECT_EQ(boxes.size(), 2u);
     return {boxes.at(0), boxes.at(1)};
 }
 
 NodeBoxes boxesOf(const kx_workflow_node* node)
 {
-    const auto boxes = childrenOfType<wxTextCtrl>(node);
+    const auto boxes = childrenOf<wxTextCtrl>(node);
     EXPECT_EQ(boxes.size(), 4u);
     return {boxes.at(0), boxes.at(1), boxes.at(2), boxes.at(3)};
 }
 
 wxRadioButton* selectButton(const kx_workflow_node* node)
 {
-    for (wxRadioButton* button : childrenOfType<wxRadioButton>(node))
+    for (wxRadioButton* button : childrenOf<wxRadioButton>(node))
         if (button->GetId() == ids::select)
             return button;
     ADD_FAILURE() << "no select button";
@@ -85,7 +60,7 @@ wxRadioButton* selectButton(const kx_workflow_node* node)
 
 wxRadioButton* unselectedButton(const kx_workflow_node* node)
 {
-    for (wxRadioButton* button : childrenOfType<wxRadioButton>(node))
+    for (wxRadioButton* button : childrenOf<wxRadioButton>(node))
         if (button->GetId() != ids::select)
             return button;
     ADD_FAILURE() << "no hidden button";
@@ -133,7 +108,7 @@ void setTexts(kx_workflow_node* node, const std::string& name, const std::string
 
 wxString shownJson(const wxWindow* dialog)
 {
-    const auto boxes = childrenOfType<wxTextCtrl>(dialog);
+    const auto boxes = childrenOf<wxTextCtrl>(dialog);
     EXPECT_EQ(boxes.size(), 1u);
     return boxes.empty() ? wxString() : boxes.front()->GetValue();
 }
@@ -212,7 +187,7 @@ wxDataViewListCtrl* PageView::list() const
 
 wxScrolledWindow* PageView::formArea() const
 {
-    return firstDescendant<wxScrolledWindow>(m_page);
+    return findWindow<wxScrolledWindow>(m_page);
 }
 
 wxWindow* PageView::button(int id) const

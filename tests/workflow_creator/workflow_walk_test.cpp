@@ -2,66 +2,27 @@
 // libraries: a template made on a new file, saved, found again after Open,
 // viewed as JSON and deleted.
 #include "dialog_script.h"
-#include "kx_sqlite.h"
 #include "kx_workflowCreator.h"
 #include "kx_workflow_head.h"
 #include "kx_workflow_node.h"
 #include "kx_workflow_step.h"
-#include "mainFrame.h"
+#include "main_window_fixture.h"
 #include "query_rows.h"
 #include "workflow_test_support.h"
-#include "wxResource.h"
 
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
 #include <wx/textctrl.h>
-#include <wx/toolbar.h>
 
-#include <memory>
-
-namespace
-{
-class Walk : public FileTest
-{
-protected:
-    void SetUp() override
-    {
-        FileTest::SetUp();
-        ASSERT_TRUE(wxResource::init(wxString::FromUTF8(TEST_RESOURCE_DB)));
-        kx_sqlite::m_sqlite.reset();
-        m_frame = std::make_unique<mainFrame>(nullptr, nullptr, wxID_ANY, wxS("vantrel-Zenna 配置信息创建工具"),
-                                              wxDefaultPosition, wxDefaultSize, wxDEFAULT_FRAME_STYLE | wxMAXIMIZE,
-                                              wxFrameNameStr);
-        m_frame->Show();
-    }
-
-    void TearDown() override
-    {
-        m_frame.reset();
-        kx_sqlite::m_sqlite.reset();
-        FileTest::TearDown();
-    }
-
-    // The shell's New or Open on `path`.
-    void choose(int tool, const std::string& path)
-    {
-        DialogScript script;
-        script.answerFile(wxString::FromUTF8(path));
-        wxCommandEvent event(wxEVT_MENU, tool);
-        event.SetEventObject(m_frame->GetToolBar());
-        m_frame->GetToolBar()->ProcessWindowEvent(event);
-    }
-
-    std::unique_ptr<mainFrame> m_frame;
-};
-} // namespace
+// The walk needs the main window and nothing beside it.
+using Walk = MainWindowTest;
 
 TEST_F(Walk, ATemplateIsMadeSavedReopenedViewedAndDeleted)
 {
     const std::string path = file("walk.db");
-    choose(wxID_NEW, path);
+    tool(wxID_NEW, path);
     auto* notebook = dynamic_cast<wxNotebook*>(m_frame->FindWindow(1));
     ASSERT_NE(notebook, nullptr);
     ASSERT_TRUE(notebook->IsShown());
@@ -97,7 +58,7 @@ TEST_F(Walk, ATemplateIsMadeSavedReopenedViewedAndDeleted)
               (std::vector<std::vector<std::string>>{{"1", "三步流程", saved}}));
 
     // Open reloads every page from the file.
-    choose(wxID_OPEN, path);
+    tool(wxID_OPEN, path);
     ASSERT_EQ(page.listRows().size(), 10u);
     page.selectRow(page.rowOf("1"));
     std::vector<std::vector<std::string>> ids;
