@@ -2,12 +2,17 @@
 
 #include <wx/sizer.h>
 
+Placing placingOf(const wxSizerItem* item)
+{
+    return {item->GetProportion(), item->GetFlag(), item->GetBorder()};
+}
+
 std::vector<Placing> placingsOf(const wxSizer* sizer)
 {
     std::vector<Placing> placings;
     if (sizer)
         for (const wxSizerItem* item : sizer->GetChildren())
-            placings.push_back({item->GetProportion(), item->GetFlag(), item->GetBorder()});
+            placings.push_back(placingOf(item));
     return placings;
 }
 

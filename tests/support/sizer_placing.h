@@ -4,6 +4,7 @@
 #include <vector>
 
 class wxSizer;
+class wxSizerItem;
 
 // How a sizer places one of its items.
 struct Placing
@@ -17,6 +18,9 @@ struct Placing
         return proportion == other.proportion && flags == other.flags && border == other.border;
     }
 };
+
+// How its sizer places the item.
+Placing placingOf(const wxSizerItem* item);
 
 // How the sizer places each of its items, in order.
 std::vector<Placing> placingsOf(const wxSizer* sizer);

@@ -118,9 +118,7 @@ std::vector<wxTextCtrl*> fieldsOf(const wxDialog* dialog)
 void expectPlacing(const wxSizerItem* item, const Placing& expected)
 {
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->GetProportion(), expected.proportion);
-    EXPECT_EQ(item->GetFlag(), expected.flags);
-    EXPECT_EQ(item->GetBorder(), expected.border);
+    EXPECT_EQ(placingOf(item), expected);
 }
 
 OtherConnection::OtherConnection(const std::string& path, const std::string& begin)

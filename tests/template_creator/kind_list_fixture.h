@@ -2,6 +2,7 @@
 
 #include "log_capture.h"
 #include "other_top_window.h"
+#include "sizer_placing.h"
 #include "template_creator_log.h"
 #include "temp_dir.h"
 #include "tp_partType.h"
@@ -74,13 +75,6 @@ std::vector<kx_tplCreator*> panelsOf(const kx_templateCreator* page);
 // The item dialog's name field and value field.
 std::vector<wxTextCtrl*> fieldsOf(const wxDialog* dialog);
 
-// How a sizer places one of its items.
-struct Placing
-{
-    int proportion;
-    int flags;
-    int border;
-};
 void expectPlacing(const wxSizerItem* item, const Placing& expected);
 
 // A second connection to a database that holds the lock `begin` takes
