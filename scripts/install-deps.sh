@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config libwxgtk3.2-dev libsqlite3-dev sqlite3
           nlohmann-json3-dev libspdlog-dev libfmt-dev libsodium-dev librsvg2-dev
           libgtest-dev libbenchmark-dev xvfb xauth libx11-dev
+          openbox  # a window manager for the tests of window placement
           fonts-wqy-microhei)  # the interface is Chinese: one small CJK font
 
 missing=()
