@@ -2,6 +2,55 @@
 
 #include <wx/debug.h>
 
+#include <string_view>
+
+namespace
+{
+// Well-formed UTF-8 as the Unicode standard defines it: no overlong forms,
+// no surrogates, nothing beyond U+10FFFF.
+bool isUtf8(std::string_view text)
+{
+    const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+    const auto continues = [&](size_t at, unsigned char low, unsigned char high) {
+        return at < text.size() && byte(at) >= low && byte(at) <= high;
+    };
+    size_t i = 0;
+    while (i < text.size())
+    {
+        const unsigned char lead = byte(i);
+        size_t length = 0;
+        // The allowed range of the second byte; the later ones are 80-BF.
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead < 0x80)
+            length = 1;
+        else if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        else
+            return false;
+        if (length > 1 && !continues(i + 1, low, high))
+            return false;
+        for (size_t k = 2; k < length; ++k)
+            if (!continues(i + k, 0x80, 0xBF))
+                return false;
+        i += length;
+    }
+    return true;
+}
+} // namespace
+
 kx_statement::kx_statement(sqlite3* db, const std::string& sql)
     : m_db(db)
 {
@@ -57,10 +106,28 @@ int kx_statement::columnCount() const
     return sqlite3_column_count(m_stmt.get());
 }
 
-bool kx_statement::columnIsNull(int column) const
+int kx_statement::columnType(int column) const
 {
     assertRow();
-    return sqlite3_column_type(m_stmt.get(), column) == SQLITE_NULL;
+    return sqlite3_column_type(m_stmt.get(), column);
+}
+
+bool kx_statement::columnIsNull(int column) const
+{
+    return columnType(column) == SQLITE_NULL;
+}
+
+bool kx_statement::columnIsReadableText(int column) const
+{
+    switch (columnType(column))
+    {
+    case SQLITE_BLOB:
+        return false;
+    case SQLITE_TEXT:
+        return isUtf8(columnText(column));
+    default:
+        return true;
+    }
 }
 
 std::string kx_statement::columnText(int column) const
@@ -87,6 +154,11 @@ sqlite3_int64 kx_statement::columnInt64(int column) const
 {
     assertRow();
     return sqlite3_column_int64(m_stmt.get(), column);
+}
+
+int kx_statement::changes() const
+{
+    return sqlite3_changes(m_db);
 }
 
 std::string kx_statement::errorMessage() const

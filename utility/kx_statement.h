@@ -29,10 +29,19 @@ public:
     bool hasRow() const { return m_hasRow; }
 
     int columnCount() const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int columnType(int column) const;
     bool columnIsNull(int column) const;
+    // Whether columnText gives the stored value as text: false for a blob and
+    // for text whose bytes are not UTF-8, which would show as nothing.
+    bool columnIsReadableText(int column) const;
     std::string columnText(int column) const;
     std::string columnBytes(int column) const;
     sqlite3_int64 columnInt64(int column) const;
+
+    // The rows that the connection's latest finished insert, update or
+    // delete changed.
+    int changes() const;
 
     // The connection's latest error message (also for a failed prepare).
     std::string errorMessage() const;

@@ -31,6 +31,8 @@ protected:
         EXPECT_NONFATAL_FAILURE(query.columnBytes(1), "no current row");
         EXPECT_NONFATAL_FAILURE(query.columnInt64(2), "no current row");
         EXPECT_NONFATAL_FAILURE(query.columnIsNull(0), "no current row");
+        EXPECT_NONFATAL_FAILURE(query.columnType(0), "no current row");
+        EXPECT_NONFATAL_FAILURE(query.columnIsReadableText(0), "no current row");
     }
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_db{nullptr, sqlite3_close};
@@ -70,4 +72,56 @@ TEST_F(Statement, GivesItsSqlText)
     const std::string insert = "insert into t(a) values(@a)";
     EXPECT_EQ(kx_statement(m_db.get(), selectAll).sql(), selectAll);
     EXPECT_EQ(kx_statement(m_db.get(), insert).sql(), insert);
+}
+
+TEST_F(Statement, TellsStoredTextFromBytesThatShowAsNothing)
+{
+    struct Case
+    {
+        const char* value;  // an SQL expression
+        int type;
+        bool readable;
+    };
+    const Case cases[] = {
+        {"null", SQLITE_NULL, true},
+        {"42", SQLITE_INTEGER, true},
+        {"2.5", SQLITE_FLOAT, true},
+        {"''", SQLITE_TEXT, true},
+        {"'plain'", SQLITE_TEXT, true},
+        {"'ç¼ç  ð'", SQLITE_TEXT, true},  // two CJK characters and an emoji
+        {"cast(x'5b7b226e616d65223a22ff227d5d' as text)", SQLITE_TEXT, false},  // a stray 0xff
+        {"cast(x'c0af' as text)", SQLITE_TEXT, false},                          // overlong '/'
+        {"cast(x'eda080' as text)", SQLITE_TEXT, false},                        // a surrogate
+        {"cast(x'f4908080' as text)", SQLITE_TEXT, false},                      // beyond U+10FFFF
+        {"cast(x'e7bc' as text)", SQLITE_TEXT, false},                          // cut short
+        {"x'6869'", SQLITE_BLOB, false},
+        {"x''", SQLITE_BLOB, false},
+    };
+    for (const Case& c : cases)
+    {
+        kx_statement query(m_db.get(), std::string("select ") + c.value);
+        ASSERT_EQ(query.step(), SQLITE_ROW) << c.value;
+        EXPECT_EQ(query.columnType(0), c.type) << c.value;
+        EXPECT_EQ(query.columnIsReadableText(0), c.readable) << c.value;
+    }
+}
+
+TEST_F(Statement, CountsTheRowsTheLatestWriteChanged)
+{
+    ASSERT_EQ(sqlite3_exec(m_db.get(), "insert into t(a) values('second')", nullptr, nullptr, nullptr), SQLITE_OK);
+    const struct
+    {
+        const char* sql;
+        int changed;
+    } writes[] = {
+        {"delete from t where a = 'none such'", 0},
+        {"update t set c = 1", 2},
+        {"delete from t where a = 'text'", 1},
+    };
+    for (const auto& write : writes)
+    {
+        kx_statement statement(m_db.get(), write.sql);
+        ASSERT_EQ(statement.step(), SQLITE_DONE) << write.sql;
+        EXPECT_EQ(statement.changes(), write.changed) << write.sql;
+    }
 }
