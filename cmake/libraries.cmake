@@ -23,7 +23,7 @@ function(zenna_add_editor target base_name logger)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_BINARY_DIR})
     target_link_libraries(${target}
         PUBLIC utility
-        PRIVATE spdlog::spdlog_header_only fmt::fmt
+        PRIVATE zenna_spdlog
     )
 endfunction()
 

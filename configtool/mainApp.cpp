@@ -5,6 +5,7 @@
 #include "wxResource.h"
 
 #include <sodium.h>
+#include <spdlog/pattern_formatter.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
 #include <wx/filefn.h>
