@@ -11,10 +11,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 cmake_args=()
 if [ "${1:-}" = "--sanitize" ]; then
     export BUILD_DIR="${BUILD_DIR:-$root/build-sanitize}"
-    cmake_args=(-DZENNA_SANITIZE=ON)
-    # fontconfig and GTK keep process-lifetime caches that the leak checker
-    # would report at every exit.
-    export ASAN_OPTIONS="detect_leaks=0:abort_on_error=0"
+    cmake_args=(-DZENNA_SANITIZE=ON -DZENNA_BUILD_BENCH=OFF)
+    # The system libraries under the toolkit keep process-lifetime caches,
+    # which the suppressions leave out of the leak report. The short stack
+    # keeps the project's own frames in view: deeper, a leak made in one of
+    # its handlers would also show the toolkit's frames below, which the
+    # suppressions match.
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:malloc_context_size=10"
+    export LSAN_OPTIONS="suppressions=$root/tests/leak_suppressions.txt:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1"
 elif [ -n "${1:-}" ]; then
     echo "usage: $0 [--sanitize]" >&2
