@@ -29,7 +29,9 @@ public:
     bool hasRow() const { return m_hasRow; }
 
     int columnCount() const;
-    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL,
+    // as stored. Ask before reading the column in another type: SQLite
+    // reports the converted type afterwards (a blob read as text is text).
     int columnType(int column) const;
     bool columnIsNull(int column) const;
     // Whether columnText gives the stored value as text: false for a blob and
