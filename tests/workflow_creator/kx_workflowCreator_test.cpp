@@ -10,13 +10,16 @@
 #include "workflow_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dataview.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 using spdlog::level::err;
@@ -666,4 +669,55 @@ TEST_F(Page, NodesAddedOnThePageAreLaidOutSideBySide)
     const wxWindow* last = steps().back();
     EXPECT_GT(formArea()->GetVirtualSize().y, formArea()->GetClientSize().y);
     EXPECT_GE(formArea()->GetVirtualSize().y, last->GetPosition().y + last->GetSize().y);
+}
+
+TEST_F(Page, TheScrollRangeFollowsTheFormWhenStepsOrNodesAreDeleted)
+{
+    // What the area scrolls over: the form's size, or the area when the form fits.
+    const auto range = [&] { return formArea()->GetVirtualSize(); };
+    const auto formSize = [&] {
+        const wxSize form = formArea()->GetSizer()->GetMinSize();
+        const wxSize area = formArea()->GetClientSize();
+        return wxSize(std::max(form.x, area.x), std::max(form.y, area.y));
+    };
+    const struct
+    {
+        const char* what;
+        // Adds `count` rows to the form of New; takes the last one away.
+        std::function<void(Page&, int)> grow;
+        std::function<void(Page&)> deleteOne;
+        int wxSize::*axis;
+    } cases[] = {
+        {"steps",
+         [](Page& p, int count) {
+             for (int i = 0; i < count; ++i)
+                 click(descendant(p.step(1), ids::newStep));
+         },
+         [](Page& p) { click(descendant(p.steps().back(), ids::deleteStep)); },
+         &wxSize::y},
+        {"nodes",
+         [](Page& p, int count) {
+             click(descendant(p.step(1), ids::newStep));
+             for (int i = 0; i < count; ++i)
+                 click(descendant(p.step(2), ids::newNode));
+         },
+         [](Page& p) {
+             chooseNode(nodesOf(p.step(2)).back());
+             click(descendant(p.step(2), ids::deleteNode));
+         },
+         &wxSize::x},
+    };
+    for (const auto& c : cases)
+    {
+        click(button(wxID_NEW));
+        c.grow(*this, 10);
+        ASSERT_GT(range().*c.axis, formArea()->GetClientSize().*c.axis) << c.what << ": the form scrolls";
+        for (int deleted = 0; deleted < 8; ++deleted)
+        {
+            c.deleteOne(*this);
+            EXPECT_EQ(range().*c.axis, formSize().*c.axis) << c.what << " after " << deleted + 1 << " deletes";
+        }
+        onlyBox({wxID_YES}, [&] { click(button(wxID_NO)); });
+        wxTheApp->ProcessIdle();
+    }
 }
