@@ -48,6 +48,22 @@ bool isConstraintFailure(int result)
 {
     return (result & 0xff) == SQLITE_CONSTRAINT;
 }
+
+// The largest number as stored, 0 when none is. SQLite ranks every text and
+// blob above all numbers, so such a maximum says nothing of the integers in
+// use, and a real one stands between two of them: numbering after either
+// could take a number in use.
+std::optional<std::int64_t> storedNumber(const kx_statement& query)
+{
+    const int type = query.columnType(0);
+    if (type == SQLITE_INTEGER)
+        return query.columnInt64(0);
+    if (type == SQLITE_NULL)
+        return 0;
+    const char* stored = type == SQLITE_TEXT ? "text" : type == SQLITE_BLOB ? "a blob" : "a real";
+    SPDLOG_ERROR("The largest template number is stored as {}, not as an integer", stored);
+    return std::nullopt;
+}
 } // namespace
 
 wxBEGIN_EVENT_TABLE(kx_workflowCreator, wxPanel)
@@ -205,7 +221,7 @@ std::optional<std::int64_t> kx_workflowCreator::getMaxworkflowTemplateNumber()
     }
     const int result = query.step();
     if (result == SQLITE_ROW)
-        return query.columnInt64(0);
+        return storedNumber(query);
     if (result == SQLITE_DONE)
     {
         SPDLOG_INFO("No data was queried");

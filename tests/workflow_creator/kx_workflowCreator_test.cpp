@@ -262,6 +262,18 @@ TEST_F(Page, ANumberThatCannotBeFoundIsReportedAndNewOrCopyChangesNothing)
          "The largest template number 2147483647 leaves no number for a new template"},
         {"a number beyond 32 bits", "update tbl_workflow set workflow_template=4294967297 where workflow_template=-1",
          "The largest template number 4294967297 leaves no number for a new template"},
+        // Numbered after them, a new template would replace 1 or 12.
+        {"a text", "update tbl_workflow set workflow_template=1 where workflow_template=-1;"
+                   "update tbl_workflow set workflow_template='zzz' where workflow_template=-2",
+         "The largest template number is stored as text, not as an integer"},
+        {"a text with digits first", "update tbl_workflow set workflow_template=12 where workflow_template=-1;"
+                                     "update tbl_workflow set workflow_template='12abc' where workflow_template=-2",
+         "The largest template number is stored as text, not as an integer"},
+        {"a blob", "update tbl_workflow set workflow_template=X'07' where workflow_template=-1",
+         "The largest template number is stored as a blob, not as an integer"},
+        {"a real", "update tbl_workflow set workflow_template=7 where workflow_template=-1;"
+                   "update tbl_workflow set workflow_template=7.5 where workflow_template=-2",
+         "The largest template number is stored as a real, not as an integer"},
     };
     for (const auto& c : cases)
     {
