@@ -316,7 +316,15 @@ bool kx_workflowCreator::deleteTemplate(int number)
         return false;
     }
     if (remove.step() == SQLITE_DONE)
-        return true;
+    {
+        // The rows may be gone already, or hold the number as other than an
+        // integer: the template in the list was not deleted.
+        if (remove.changes() > 0)
+            return true;
+        SPDLOG_ERROR("Fail to delete:no row of workflow template {} was found", number);
+        unknownFailure();
+        return false;
+    }
     SPDLOG_ERROR("Fail to step:{}", remove.errorMessage());
     unknownFailure();
     return false;

@@ -534,6 +534,42 @@ TEST_F(Page, DeleteRemovesEveryVersionOfAUserTemplateAfterConfirmation)
     EXPECT_TRUE(form().empty());
 }
 
+TEST_F(Page, ADeleteThatRemovesNoRowIsReported)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(Page&)> store;
+        const char* afterSelection;
+    } cases[] = {
+        {"rows another program deleted", [](Page& p) { p.storeTemplate(7, "七", twoSteps); },
+         "delete from tbl_workflow where workflow_template=7"},
+        // Listed as 7, but no integer 7 matches it.
+        {"a number stored as a blob",
+         [](Page& p) {
+             p.exec("insert into tbl_workflow(workflow_template,workflow_name,workflow) values(X'37','七','{}')");
+         },
+         ""},
+    };
+    for (const auto& c : cases)
+    {
+        c.store(*this);
+        m_page->reloadDataIntoList();
+        selectRow(rowOf("7"));
+        const std::vector<wxWindow*> shown = form();
+        exec(c.afterSelection);
+        m_log.clear();
+        const auto boxes = answering({wxID_YES, wxID_OK}, [&] { click(button(wxID_DELETE)); });
+        ASSERT_EQ(boxes.size(), 2u) << c.what;
+        expectBox(boxes[1], "遇到未知错误", "操作失败");
+        EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, "Fail to delete:no row of workflow template 7 was found"}}))
+            << c.what;
+        EXPECT_EQ(form(), shown) << "nothing cleared: " << c.what;
+        EXPECT_EQ(listRows().size(), 10u) << c.what;
+        exec("delete from tbl_workflow where workflow_name='七'");
+    }
+}
+
 TEST_F(Page, DeleteRefusesPresetsAndNumbersItCannotReadExactly)
 {
     storeTemplate(1, "一", twoSteps);
