@@ -211,6 +211,16 @@ int kx_workflowCreator::selectedRow() const
     return item.IsOk() ? dvl_workflowList->ItemToRow(item) : wxNOT_FOUND;
 }
 
+std::optional<std::int32_t> kx_workflowCreator::templateNumberOfRow(int row) const
+{
+    // A number beyond 32 bits would be cut to another template's.
+    const std::optional<std::int32_t> number =
+        int32OfText(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
+    if (!number)
+        wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
+    return number;
+}
+
 std::optional<std::int64_t> kx_workflowCreator::getMaxworkflowTemplateNumber()
 {
     kx_statement query(kx_sqlite::getDatabase(), db_tbl_workflow::m_sql_getMaxTemplate);
@@ -399,8 +409,20 @@ void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
 
 void kx_workflowCreator::onClick_btn_edit(wxCommandEvent&)
 {
-    if (selectedRow() == wxNOT_FOUND)
+    const int row = selectedRow();
+    if (row == wxNOT_FOUND)
         return;
+    // The edit is saved as the newest row of the row's template, whatever
+    // number its document holds: that number may be another template's.
+    const std::optional<std::int32_t> number = templateNumberOfRow(row);
+    if (!number)
+        return;
+    if (kx_workflow_head* head = findHead(); head && head->getWorkflowTemplate() != *number)
+    {
+        SPDLOG_WARN("The document stored under workflow template {} names template {}; the edit is saved under {}",
+                    *number, head->getWorkflowTemplate(), *number);
+        head->setWorkflowTemplateNumber(*number);
+    }
     m_operationStatus = OS_EDIT;
     showEditingView();
 }
@@ -460,14 +482,9 @@ void kx_workflowCreator::onClick_btn_delete(wxCommandEvent&)
     const int row = selectedRow();
     if (row == wxNOT_FOUND)
         return;
-    // A number beyond 32 bits would be cut to another template's.
-    const std::optional<std::int32_t> number =
-        int32OfText(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
+    const std::optional<std::int32_t> number = templateNumberOfRow(row);
     if (!number)
-    {
-        wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
         return;
-    }
     if (*number < 0)
     {
         wxMessageBox(wxS("不能删除系统预置流程"), wxS("操作失败"), errorBox, nullptr);

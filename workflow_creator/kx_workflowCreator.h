@@ -74,6 +74,8 @@ private:
     void showBrowsingView();
     void dropForm();
     int selectedRow() const;
+    // The template number in the row's first column; shows why there is none.
+    std::optional<std::int32_t> templateNumberOfRow(int row) const;
 
     void onClick_btn_new(wxCommandEvent& event);
     void onClick_btn_copy(wxCommandEvent& event);

@@ -24,6 +24,7 @@
 
 using spdlog::level::err;
 using spdlog::level::info;
+using spdlog::level::warn;
 
 namespace
 {
@@ -403,6 +404,61 @@ TEST_F(Page, AnEditIsSavedAsTheNewestRowOfItsTemplate)
     EXPECT_EQ(toolbar(), onlyNew);
     EXPECT_TRUE(form().empty());
     EXPECT_FALSE(formArea()->IsShown());
+}
+
+TEST_F(Page, AnEditIsSavedUnderTheRowsNumberWhateverItsDocumentSays)
+{
+    const auto documentNamed = [](const char* number) {
+        nlohmann::json document = nlohmann::json::parse(twoSteps);
+        document["workflow_template_id"] = nlohmann::json::parse(number);
+        return document.dump();
+    };
+    const struct
+    {
+        const char* what;
+        const char* documentNumber;
+        std::vector<LogLine> lines;
+    } cases[] = {
+        {"its own number", "15", {}},
+        {"another template's number", "1",
+         {{warn, "The document stored under workflow template 15 names template 1; the edit is saved under 15"}}},
+        {"no number", "null",
+         {{warn, "The document stored under workflow template 15 names template 0; the edit is saved under 15"}}},
+    };
+    storeTemplate(1, "一", documentOf(1, "一", {{"1", "起", "起", ""}, {"2", "审", "审批", ""}}).dump());
+    for (const auto& c : cases)
+    {
+        storeTemplate(15, "十五", documentNamed(c.documentNumber));
+        m_page->reloadDataIntoList();
+        selectRow(rowOf("15"));
+        m_log.clear();
+        click(button(wxID_EDIT));
+        EXPECT_EQ(head()->getWorkflowTemplate(), 15) << "what will be saved: " << c.what;
+        EXPECT_EQ(m_log.lines(), c.lines) << c.what;
+        boxesOf(head()).name->SetValue(wxS("十五改"));
+        save();
+        EXPECT_TRUE(browsing()) << c.what;
+        ASSERT_EQ(documentsOf(15).size(), 2u) << c.what;
+        EXPECT_EQ(nlohmann::json::parse(documentsOf(15).back())["workflow_template_id"], 15) << c.what;
+        EXPECT_EQ(documentsOf(1).size(), 1u) << "template 1 stays as it was: " << c.what;
+        exec("delete from tbl_workflow where workflow_template=15");
+    }
+}
+
+TEST_F(Page, EditRefusesARowWhoseNumberItCannotReadExactly)
+{
+    storeTemplate(7, "七", twoSteps);
+    // Cut to 32 bits it would be template 1; its document names template 7.
+    storeTemplate(4294967297, "大", twoSteps);
+    exec("insert into tbl_workflow(workflow_template,workflow_name,workflow) values('abc','字','" + twoSteps + "')");
+    m_page->reloadDataIntoList();
+    for (const char* number : {"4294967297", "abc"})
+    {
+        selectRow(rowOf(number));
+        expectBox(onlyBox({wxID_OK}, [&] { click(button(wxID_EDIT)); }), "无法获取选中行的流程模板信息", "操作失败");
+        EXPECT_FALSE(editing()) << number;
+        EXPECT_EQ(toolbar(), allTools) << number;
+    }
 }
 
 TEST_F(Page, AbortAskedNoKeepsTheFormAndYesHidesItUncleared)
