@@ -22,6 +22,7 @@
 #include <wx/wupdlock.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace
@@ -38,6 +39,8 @@ constexpr long errorBox = wxOK | wxICON_ERROR | wxCENTRE;
 constexpr long confirmBox = wxYES_NO | wxICON_EXCLAMATION | wxCENTRE;
 constexpr unsigned int numberColumn = 0;
 constexpr unsigned int documentColumn = 2;
+// The list's columns, as the query names them.
+constexpr std::array<const char*, 3> listColumns{"workflow_template", "workflow_name", "workflow"};
 
 wxString fromDatabase(const std::string& message)
 {
@@ -183,14 +186,23 @@ void kx_workflowCreator::reloadDataIntoList()
     int result = query.prepareResult();
     if (query.isPrepared())
     {
-        wxVector<wxVariant> row(3);
+        wxVector<wxVariant> row(listColumns.size());
         while ((result = query.step()) == SQLITE_ROW)
         {
-            // The number as stored: a delete reads it back from here.
-            row[0] = fromDatabase(query.columnText(0));
-            row[1] = fromDatabase(query.columnText(1));
-            row[2] = fromDatabase(query.columnText(2));
+            // Each column as stored, the number too: a delete reads it back
+            // from here.
+            std::string unreadable;
+            for (std::size_t c = 0; c < listColumns.size(); ++c)
+            {
+                const int column = static_cast<int>(c);
+                // Before the text is read: reading it converts a blob, whose
+                // type is then no longer known.
+                if (!query.columnIsReadableText(column))
+                    unreadable += (unreadable.empty() ? "" : ",") + std::string(listColumns[c]);
+                row[c] = fromDatabase(query.columnText(column));
+            }
             dvl_workflowList->AppendItem(row);
+            m_unreadableColumns.push_back(std::move(unreadable));
         }
     }
     if (result != SQLITE_DONE)
@@ -203,6 +215,23 @@ void kx_workflowCreator::reloadDataIntoList()
 void kx_workflowCreator::clearPrefixList()
 {
     dvl_workflowList->DeleteAllItems();
+    m_unreadableColumns.clear();
+}
+
+bool kx_workflowCreator::rowCanBeOpened(int row) const
+{
+    // What the list shows of such a column is empty or other than stored:
+    // a form made from it and saved would store that as the newest version.
+    const auto at = static_cast<std::size_t>(row);
+    if (at >= m_unreadableColumns.size() || m_unreadableColumns[at].empty())
+        return true;
+    const std::string& unreadable = m_unreadableColumns[at];
+    SPDLOG_ERROR("Row {} of the workflow list, template \"{}\", cannot be read: {} holds a blob or text that is "
+                 "not UTF-8",
+                 row, dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn).utf8_string(),
+                 unreadable);
+    showDocumentReadFailure(wxS("特有属性解析错误"));
+    return false;
 }
 
 int kx_workflowCreator::selectedRow() const
@@ -392,7 +421,7 @@ void kx_workflowCreator::onClick_btn_new(wxCommandEvent&)
 void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
 {
     const int row = selectedRow();
-    if (row == wxNOT_FOUND)
+    if (row == wxNOT_FOUND || !rowCanBeOpened(row))
         return;
     const std::optional<int> number = newTemplateNumber();
     if (!number)
@@ -410,7 +439,7 @@ void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
 void kx_workflowCreator::onClick_btn_edit(wxCommandEvent&)
 {
     const int row = selectedRow();
-    if (row == wxNOT_FOUND)
+    if (row == wxNOT_FOUND || !rowCanBeOpened(row))
         return;
     // The edit is saved as the newest row of the row's template, whatever
     // number its document holds: that number may be another template's.

@@ -359,6 +359,56 @@ TEST_F(Page, ACopyOfAnUnreadableDocumentOpensWhatCouldBeBuilt)
     }
 }
 
+TEST_F(Page, EditAndCopyRefuseARowWithStoredTextThatCannotBeRead)
+{
+    // twoSteps with a byte that is no UTF-8 in the middle of a node's name.
+    const std::size_t cut = twoSteps.find("审批");
+    const std::string brokenDocument =
+        "'" + twoSteps.substr(0, cut) + "' || X'ff' || '" + twoSteps.substr(cut) + "'";
+    const std::string document = "'" + twoSteps + "'";
+    const struct
+    {
+        const char* what;
+        std::string number, name, document;
+        const char* unreadable;
+    } cases[] = {
+        {"a name that is no UTF-8", "7", "CAST(X'e4b8ff' AS TEXT)", document, "workflow_name"},
+        {"a document that is no UTF-8", "7", "'七'", brokenDocument, "workflow"},
+        {"a document stored as a blob", "7", "'七'", "CAST(" + document + " AS BLOB)", "workflow"},
+        {"a number stored as a blob", "X'37'", "'七'", document, "workflow_template"},
+        {"all of them", "X'37'", "X'ff'", "X'ff'", "workflow_template,workflow_name,workflow"},
+        {"a NULL name, which is empty", "7", "NULL", document, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        exec("insert into tbl_workflow(workflow_template,workflow_name,workflow) values(" + c.number + "," + c.name +
+             "," + c.document + ")");
+        m_page->reloadDataIntoList();
+        const int row = rowOf("7");
+        for (int tool : {wxID_EDIT, wxID_COPY})
+        {
+            selectRow(row);
+            m_log.clear();
+            if (!c.unreadable)
+            {
+                EXPECT_TRUE(answering({}, [&] { click(button(tool)); }).empty()) << c.what;
+                EXPECT_TRUE(editing()) << c.what;
+                onlyBox({wxID_YES}, [&] { click(button(wxID_NO)); });
+                continue;
+            }
+            expectBox(onlyBox({wxID_OK}, [&] { click(button(tool)); }), "特有属性解析错误", "解析错误",
+                      wxOK | wxCENTRE | wxICON_NONE);
+            const std::string line = "Row " + std::to_string(row) +
+                                     " of the workflow list, template \"7\", cannot be read: " + c.unreadable +
+                                     " holds a blob or text that is not UTF-8";
+            EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, line}})) << c.what;
+            EXPECT_FALSE(editing()) << c.what;
+            EXPECT_EQ(toolbar(), allTools) << "the row stays on show: " << c.what;
+        }
+        exec("delete from tbl_workflow where workflow_template=7 or workflow_template=X'37'");
+    }
+}
+
 TEST_F(Page, EditKeepsTheLoadedFormWhoseUnchangedSaveTheDatabaseRefuses)
 {
     newTemplate("一");
