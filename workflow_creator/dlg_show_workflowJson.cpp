@@ -15,12 +15,13 @@ constexpr int jsonIndent = 4;
 // Far deeper than any template, and shallow enough to print.
 constexpr std::size_t maxDepth = 32;
 
-// Without wxICON_NONE the toolkit would add an information icon.
-void showReadFailure(const wxString& message)
+} // namespace
+
+void showDocumentReadFailure(const wxString& message)
 {
+    // Without wxICON_NONE the toolkit would add an information icon.
     wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE, nullptr);
 }
-} // namespace
 
 dlg_show_workflowJson::dlg_show_workflowJson(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                                              const wxSize& size, long style, const wxString& name)
@@ -47,17 +48,17 @@ void dlg_show_workflowJson::setJson(const wxString& text)
     catch (const nlohmann::json::parse_error& error)
     {
         SPDLOG_ERROR("Parse error:{} .Error at position:{}", error.what(), error.byte);
-        showReadFailure(wxS("特有属性解析错误"));
+        showDocumentReadFailure(wxS("特有属性解析错误"));
     }
     catch (const nlohmann::json::type_error& error)
     {
         SPDLOG_ERROR("Type error:{}", error.what());
-        showReadFailure(wxS("读取特有属性时发生类型错误"));
+        showDocumentReadFailure(wxS("读取特有属性时发生类型错误"));
     }
     catch (const std::exception& error)
     {
         SPDLOG_ERROR("Standard exception:{}", error.what());
-        showReadFailure(wxS("解析或读取特有属性时发生未知错误"));
+        showDocumentReadFailure(wxS("解析或读取特有属性时发生未知错误"));
     }
     txt_json->Clear();
 }

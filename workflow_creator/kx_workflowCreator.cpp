@@ -22,6 +22,7 @@
 #include <wx/wupdlock.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 
 namespace
@@ -38,6 +39,8 @@ constexpr long errorBox = wxOK | wxICON_ERROR | wxCENTRE;
 constexpr long confirmBox = wxYES_NO | wxICON_EXCLAMATION | wxCENTRE;
 constexpr unsigned int numberColumn = 0;
 constexpr unsigned int documentColumn = 2;
+// The list's columns, as the query names them.
+constexpr std::array<const char*, 3> listColumns{"workflow_template", "workflow_name", "workflow"};
 
 wxString fromDatabase(const std::string& message)
 {
@@ -47,6 +50,22 @@ wxString fromDatabase(const std::string& message)
 bool isConstraintFailure(int result)
 {
     return (result & 0xff) == SQLITE_CONSTRAINT;
+}
+
+// The largest number as stored, 0 when none is. SQLite ranks every text and
+// blob above all numbers, so such a maximum says nothing of the integers in
+// use, and a real one stands between two of them: numbering after either
+// could take a number in use.
+std::optional<std::int64_t> storedNumber(const kx_statement& query)
+{
+    const int type = query.columnType(0);
+    if (type == SQLITE_INTEGER)
+        return query.columnInt64(0);
+    if (type == SQLITE_NULL)
+        return 0;
+    const char* stored = type == SQLITE_TEXT ? "text" : type == SQLITE_BLOB ? "a blob" : "a real";
+    SPDLOG_ERROR("The largest template number is stored as {}, not as an integer", stored);
+    return std::nullopt;
 }
 } // namespace
 
@@ -167,14 +186,23 @@ void kx_workflowCreator::reloadDataIntoList()
     int result = query.prepareResult();
     if (query.isPrepared())
     {
-        wxVector<wxVariant> row(3);
+        wxVector<wxVariant> row(listColumns.size());
         while ((result = query.step()) == SQLITE_ROW)
         {
-            // The number as stored: a delete reads it back from here.
-            row[0] = fromDatabase(query.columnText(0));
-            row[1] = fromDatabase(query.columnText(1));
-            row[2] = fromDatabase(query.columnText(2));
+            // Each column as stored, the number too: a delete reads it back
+            // from here.
+            std::string unreadable;
+            for (std::size_t c = 0; c < listColumns.size(); ++c)
+            {
+                const int column = static_cast<int>(c);
+                // Before the text is read: reading it converts a blob, whose
+                // type is then no longer known.
+                if (!query.columnIsReadableText(column))
+                    unreadable += (unreadable.empty() ? "" : ",") + std::string(listColumns[c]);
+                row[c] = fromDatabase(query.columnText(column));
+            }
             dvl_workflowList->AppendItem(row);
+            m_unreadableColumns.push_back(std::move(unreadable));
         }
     }
     if (result != SQLITE_DONE)
@@ -187,12 +215,39 @@ void kx_workflowCreator::reloadDataIntoList()
 void kx_workflowCreator::clearPrefixList()
 {
     dvl_workflowList->DeleteAllItems();
+    m_unreadableColumns.clear();
+}
+
+bool kx_workflowCreator::rowCanBeOpened(int row) const
+{
+    // What the list shows of such a column is empty or other than stored:
+    // a form made from it and saved would store that as the newest version.
+    const auto at = static_cast<std::size_t>(row);
+    if (at >= m_unreadableColumns.size() || m_unreadableColumns[at].empty())
+        return true;
+    const std::string& unreadable = m_unreadableColumns[at];
+    SPDLOG_ERROR("Row {} of the workflow list, template \"{}\", cannot be read: {} holds a blob or text that is "
+                 "not UTF-8",
+                 row, dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn).utf8_string(),
+                 unreadable);
+    showDocumentReadFailure(wxS("特有属性解析错误"));
+    return false;
 }
 
 int kx_workflowCreator::selectedRow() const
 {
     const wxDataViewItem item = dvl_workflowList->GetSelection();
     return item.IsOk() ? dvl_workflowList->ItemToRow(item) : wxNOT_FOUND;
+}
+
+std::optional<std::int32_t> kx_workflowCreator::templateNumberOfRow(int row) const
+{
+    // A number beyond 32 bits would be cut to another template's.
+    const std::optional<std::int32_t> number =
+        int32OfText(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
+    if (!number)
+        wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
+    return number;
 }
 
 std::optional<std::int64_t> kx_workflowCreator::getMaxworkflowTemplateNumber()
@@ -205,7 +260,7 @@ std::optional<std::int64_t> kx_workflowCreator::getMaxworkflowTemplateNumber()
     }
     const int result = query.step();
     if (result == SQLITE_ROW)
-        return query.columnInt64(0);
+        return storedNumber(query);
     if (result == SQLITE_DONE)
     {
         SPDLOG_INFO("No data was queried");
@@ -300,7 +355,15 @@ bool kx_workflowCreator::deleteTemplate(int number)
         return false;
     }
     if (remove.step() == SQLITE_DONE)
-        return true;
+    {
+        // The rows may be gone already, or hold the number as other than an
+        // integer: the template in the list was not deleted.
+        if (remove.changes() > 0)
+            return true;
+        SPDLOG_ERROR("Fail to delete:no row of workflow template {} was found", number);
+        unknownFailure();
+        return false;
+    }
     SPDLOG_ERROR("Fail to step:{}", remove.errorMessage());
     unknownFailure();
     return false;
@@ -358,7 +421,7 @@ void kx_workflowCreator::onClick_btn_new(wxCommandEvent&)
 void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
 {
     const int row = selectedRow();
-    if (row == wxNOT_FOUND)
+    if (row == wxNOT_FOUND || !rowCanBeOpened(row))
         return;
     const std::optional<int> number = newTemplateNumber();
     if (!number)
@@ -375,8 +438,20 @@ void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
 
 void kx_workflowCreator::onClick_btn_edit(wxCommandEvent&)
 {
-    if (selectedRow() == wxNOT_FOUND)
+    const int row = selectedRow();
+    if (row == wxNOT_FOUND || !rowCanBeOpened(row))
         return;
+    // The edit is saved as the newest row of the row's template, whatever
+    // number its document holds: that number may be another template's.
+    const std::optional<std::int32_t> number = templateNumberOfRow(row);
+    if (!number)
+        return;
+    if (kx_workflow_head* head = findHead(); head && head->getWorkflowTemplate() != *number)
+    {
+        SPDLOG_WARN("The document stored under workflow template {} names template {}; the edit is saved under {}",
+                    *number, head->getWorkflowTemplate(), *number);
+        head->setWorkflowTemplateNumber(*number);
+    }
     m_operationStatus = OS_EDIT;
     showEditingView();
 }
@@ -436,14 +511,9 @@ void kx_workflowCreator::onClick_btn_delete(wxCommandEvent&)
     const int row = selectedRow();
     if (row == wxNOT_FOUND)
         return;
-    // A number beyond 32 bits would be cut to another template's.
-    const std::optional<std::int32_t> number =
-        int32OfText(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
+    const std::optional<std::int32_t> number = templateNumberOfRow(row);
     if (!number)
-    {
-        wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
         return;
-    }
     if (*number < 0)
     {
         wxMessageBox(wxS("不能删除系统预置流程"), wxS("操作失败"), errorBox, nullptr);

@@ -74,6 +74,11 @@ private:
     void showBrowsingView();
     void dropForm();
     int selectedRow() const;
+    // False, with the reason shown and logged, for a row with a column that
+    // could not be read as text.
+    bool rowCanBeOpened(int row) const;
+    // The template number in the row's first column; shows why there is none.
+    std::optional<std::int32_t> templateNumberOfRow(int row) const;
 
     void onClick_btn_new(wxCommandEvent& event);
     void onClick_btn_copy(wxCommandEvent& event);
@@ -107,6 +112,9 @@ private:
     wxButton* btn_abort = nullptr;
     dlg_show_workflowJson* dlg_preview = nullptr;
     tp_operationStatus m_operationStatus = OS_BROWSE;
+    // For each list row, the columns it could not read as text, by name; empty
+    // for a row read whole.
+    std::vector<std::string> m_unreadableColumns;
 
     wxDECLARE_EVENT_TABLE();
 };

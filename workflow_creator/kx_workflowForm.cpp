@@ -110,6 +110,8 @@ void kx_workflowCreator::onDeleteStep(wxCommandEvent& event)
     sender->Hide();
     wxTheApp->ScheduleForDestruction(sender);
     m_formSizer->Layout();
+    // The area keeps the scroll range of the longer form otherwise.
+    pnl_formArea->FitInside();
 }
 
 bool kx_workflowCreator::validityCheck() const

@@ -10,17 +10,21 @@
 #include "workflow_test_support.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dataview.h>
 #include <wx/scrolwin.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 
 using spdlog::level::err;
 using spdlog::level::info;
+using spdlog::level::warn;
 
 namespace
 {
@@ -259,6 +263,18 @@ TEST_F(Page, ANumberThatCannotBeFoundIsReportedAndNewOrCopyChangesNothing)
          "The largest template number 2147483647 leaves no number for a new template"},
         {"a number beyond 32 bits", "update tbl_workflow set workflow_template=4294967297 where workflow_template=-1",
          "The largest template number 4294967297 leaves no number for a new template"},
+        // Numbered after them, a new template would replace 1 or 12.
+        {"a text", "update tbl_workflow set workflow_template=1 where workflow_template=-1;"
+                   "update tbl_workflow set workflow_template='zzz' where workflow_template=-2",
+         "The largest template number is stored as text, not as an integer"},
+        {"a text with digits first", "update tbl_workflow set workflow_template=12 where workflow_template=-1;"
+                                     "update tbl_workflow set workflow_template='12abc' where workflow_template=-2",
+         "The largest template number is stored as text, not as an integer"},
+        {"a blob", "update tbl_workflow set workflow_template=X'07' where workflow_template=-1",
+         "The largest template number is stored as a blob, not as an integer"},
+        {"a real", "update tbl_workflow set workflow_template=7 where workflow_template=-1;"
+                   "update tbl_workflow set workflow_template=7.5 where workflow_template=-2",
+         "The largest template number is stored as a real, not as an integer"},
     };
     for (const auto& c : cases)
     {
@@ -343,6 +359,56 @@ TEST_F(Page, ACopyOfAnUnreadableDocumentOpensWhatCouldBeBuilt)
     }
 }
 
+TEST_F(Page, EditAndCopyRefuseARowWithStoredTextThatCannotBeRead)
+{
+    // twoSteps with a byte that is no UTF-8 in the middle of a node's name.
+    const std::size_t cut = twoSteps.find("审批");
+    const std::string brokenDocument =
+        "'" + twoSteps.substr(0, cut) + "' || X'ff' || '" + twoSteps.substr(cut) + "'";
+    const std::string document = "'" + twoSteps + "'";
+    const struct
+    {
+        const char* what;
+        std::string number, name, document;
+        const char* unreadable;
+    } cases[] = {
+        {"a name that is no UTF-8", "7", "CAST(X'e4b8ff' AS TEXT)", document, "workflow_name"},
+        {"a document that is no UTF-8", "7", "'七'", brokenDocument, "workflow"},
+        {"a document stored as a blob", "7", "'七'", "CAST(" + document + " AS BLOB)", "workflow"},
+        {"a number stored as a blob", "X'37'", "'七'", document, "workflow_template"},
+        {"all of them", "X'37'", "X'ff'", "X'ff'", "workflow_template,workflow_name,workflow"},
+        {"a NULL name, which is empty", "7", "NULL", document, nullptr},
+    };
+    for (const auto& c : cases)
+    {
+        exec("insert into tbl_workflow(workflow_template,workflow_name,workflow) values(" + c.number + "," + c.name +
+             "," + c.document + ")");
+        m_page->reloadDataIntoList();
+        const int row = rowOf("7");
+        for (int tool : {wxID_EDIT, wxID_COPY})
+        {
+            selectRow(row);
+            m_log.clear();
+            if (!c.unreadable)
+            {
+                EXPECT_TRUE(answering({}, [&] { click(button(tool)); }).empty()) << c.what;
+                EXPECT_TRUE(editing()) << c.what;
+                onlyBox({wxID_YES}, [&] { click(button(wxID_NO)); });
+                continue;
+            }
+            expectBox(onlyBox({wxID_OK}, [&] { click(button(tool)); }), "特有属性解析错误", "解析错误",
+                      wxOK | wxCENTRE | wxICON_NONE);
+            const std::string line = "Row " + std::to_string(row) +
+                                     " of the workflow list, template \"7\", cannot be read: " + c.unreadable +
+                                     " holds a blob or text that is not UTF-8";
+            EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, line}})) << c.what;
+            EXPECT_FALSE(editing()) << c.what;
+            EXPECT_EQ(toolbar(), allTools) << "the row stays on show: " << c.what;
+        }
+        exec("delete from tbl_workflow where workflow_template=7 or workflow_template=X'37'");
+    }
+}
+
 TEST_F(Page, EditKeepsTheLoadedFormWhoseUnchangedSaveTheDatabaseRefuses)
 {
     newTemplate("一");
@@ -388,6 +454,61 @@ TEST_F(Page, AnEditIsSavedAsTheNewestRowOfItsTemplate)
     EXPECT_EQ(toolbar(), onlyNew);
     EXPECT_TRUE(form().empty());
     EXPECT_FALSE(formArea()->IsShown());
+}
+
+TEST_F(Page, AnEditIsSavedUnderTheRowsNumberWhateverItsDocumentSays)
+{
+    const auto documentNamed = [](const char* number) {
+        nlohmann::json document = nlohmann::json::parse(twoSteps);
+        document["workflow_template_id"] = nlohmann::json::parse(number);
+        return document.dump();
+    };
+    const struct
+    {
+        const char* what;
+        const char* documentNumber;
+        std::vector<LogLine> lines;
+    } cases[] = {
+        {"its own number", "15", {}},
+        {"another template's number", "1",
+         {{warn, "The document stored under workflow template 15 names template 1; the edit is saved under 15"}}},
+        {"no number", "null",
+         {{warn, "The document stored under workflow template 15 names template 0; the edit is saved under 15"}}},
+    };
+    storeTemplate(1, "一", documentOf(1, "一", {{"1", "起", "起", ""}, {"2", "审", "审批", ""}}).dump());
+    for (const auto& c : cases)
+    {
+        storeTemplate(15, "十五", documentNamed(c.documentNumber));
+        m_page->reloadDataIntoList();
+        selectRow(rowOf("15"));
+        m_log.clear();
+        click(button(wxID_EDIT));
+        EXPECT_EQ(head()->getWorkflowTemplate(), 15) << "what will be saved: " << c.what;
+        EXPECT_EQ(m_log.lines(), c.lines) << c.what;
+        boxesOf(head()).name->SetValue(wxS("十五改"));
+        save();
+        EXPECT_TRUE(browsing()) << c.what;
+        ASSERT_EQ(documentsOf(15).size(), 2u) << c.what;
+        EXPECT_EQ(nlohmann::json::parse(documentsOf(15).back())["workflow_template_id"], 15) << c.what;
+        EXPECT_EQ(documentsOf(1).size(), 1u) << "template 1 stays as it was: " << c.what;
+        exec("delete from tbl_workflow where workflow_template=15");
+    }
+}
+
+TEST_F(Page, EditRefusesARowWhoseNumberItCannotReadExactly)
+{
+    storeTemplate(7, "七", twoSteps);
+    // Cut to 32 bits it would be template 1; its document names template 7.
+    storeTemplate(4294967297, "大", twoSteps);
+    exec("insert into tbl_workflow(workflow_template,workflow_name,workflow) values('abc','字','" + twoSteps + "')");
+    m_page->reloadDataIntoList();
+    for (const char* number : {"4294967297", "abc"})
+    {
+        selectRow(rowOf(number));
+        expectBox(onlyBox({wxID_OK}, [&] { click(button(wxID_EDIT)); }), "无法获取选中行的流程模板信息", "操作失败");
+        EXPECT_FALSE(editing()) << number;
+        EXPECT_EQ(toolbar(), allTools) << number;
+    }
 }
 
 TEST_F(Page, AbortAskedNoKeepsTheFormAndYesHidesItUncleared)
@@ -517,6 +638,42 @@ TEST_F(Page, DeleteRemovesEveryVersionOfAUserTemplateAfterConfirmation)
     click(button(wxID_EDIT));
     EXPECT_FALSE(editing());
     EXPECT_TRUE(form().empty());
+}
+
+TEST_F(Page, ADeleteThatRemovesNoRowIsReported)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(Page&)> store;
+        const char* afterSelection;
+    } cases[] = {
+        {"rows another program deleted", [](Page& p) { p.storeTemplate(7, "七", twoSteps); },
+         "delete from tbl_workflow where workflow_template=7"},
+        // Listed as 7, but no integer 7 matches it.
+        {"a number stored as a blob",
+         [](Page& p) {
+             p.exec("insert into tbl_workflow(workflow_template,workflow_name,workflow) values(X'37','七','{}')");
+         },
+         ""},
+    };
+    for (const auto& c : cases)
+    {
+        c.store(*this);
+        m_page->reloadDataIntoList();
+        selectRow(rowOf("7"));
+        const std::vector<wxWindow*> shown = form();
+        exec(c.afterSelection);
+        m_log.clear();
+        const auto boxes = answering({wxID_YES, wxID_OK}, [&] { click(button(wxID_DELETE)); });
+        ASSERT_EQ(boxes.size(), 2u) << c.what;
+        expectBox(boxes[1], "遇到未知错误", "操作失败");
+        EXPECT_EQ(m_log.lines(), (std::vector<LogLine>{{err, "Fail to delete:no row of workflow template 7 was found"}}))
+            << c.what;
+        EXPECT_EQ(form(), shown) << "nothing cleared: " << c.what;
+        EXPECT_EQ(listRows().size(), 10u) << c.what;
+        exec("delete from tbl_workflow where workflow_name='七'");
+    }
 }
 
 TEST_F(Page, DeleteRefusesPresetsAndNumbersItCannotReadExactly)
@@ -666,4 +823,55 @@ TEST_F(Page, NodesAddedOnThePageAreLaidOutSideBySide)
     const wxWindow* last = steps().back();
     EXPECT_GT(formArea()->GetVirtualSize().y, formArea()->GetClientSize().y);
     EXPECT_GE(formArea()->GetVirtualSize().y, last->GetPosition().y + last->GetSize().y);
+}
+
+TEST_F(Page, TheScrollRangeFollowsTheFormWhenStepsOrNodesAreDeleted)
+{
+    // What the area scrolls over: the form's size, or the area when the form fits.
+    const auto range = [&] { return formArea()->GetVirtualSize(); };
+    const auto formSize = [&] {
+        const wxSize form = formArea()->GetSizer()->GetMinSize();
+        const wxSize area = formArea()->GetClientSize();
+        return wxSize(std::max(form.x, area.x), std::max(form.y, area.y));
+    };
+    const struct
+    {
+        const char* what;
+        // Adds `count` rows to the form of New; takes the last one away.
+        std::function<void(Page&, int)> grow;
+        std::function<void(Page&)> deleteOne;
+        int wxSize::*axis;
+    } cases[] = {
+        {"steps",
+         [](Page& p, int count) {
+             for (int i = 0; i < count; ++i)
+                 click(descendant(p.step(1), ids::newStep));
+         },
+         [](Page& p) { click(descendant(p.steps().back(), ids::deleteStep)); },
+         &wxSize::y},
+        {"nodes",
+         [](Page& p, int count) {
+             click(descendant(p.step(1), ids::newStep));
+             for (int i = 0; i < count; ++i)
+                 click(descendant(p.step(2), ids::newNode));
+         },
+         [](Page& p) {
+             chooseNode(nodesOf(p.step(2)).back());
+             click(descendant(p.step(2), ids::deleteNode));
+         },
+         &wxSize::x},
+    };
+    for (const auto& c : cases)
+    {
+        click(button(wxID_NEW));
+        c.grow(*this, 10);
+        ASSERT_GT(range().*c.axis, formArea()->GetClientSize().*c.axis) << c.what << ": the form scrolls";
+        for (int deleted = 0; deleted < 8; ++deleted)
+        {
+            c.deleteOne(*this);
+            EXPECT_EQ(range().*c.axis, formSize().*c.axis) << c.what << " after " << deleted + 1 << " deletes";
+        }
+        onlyBox({wxID_YES}, [&] { click(button(wxID_NO)); });
+        wxTheApp->ProcessIdle();
+    }
 }
