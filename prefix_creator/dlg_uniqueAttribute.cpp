@@ -136,7 +136,9 @@ dlg_uniqueAttribute::dlg_uniqueAttribute(wxWindow* parent, int id, const wxStrin
     m_gridSizer->AddGrowableCol(1);
     m_gridSizer->AddGrowableRow(5);
     SetSizer(m_gridSizer);
-    SetMinSize(wxSize(40 * h, 50 * h));
+    // Its size from the start, not once shown, so that centring it before
+    // it is shown centres the size it opens at.
+    SetInitialSize(wxSize(40 * h, 50 * h));
 }
 
 dlg_uniqueAttribute::~dlg_uniqueAttribute() = default;
@@ -213,6 +215,22 @@ void dlg_uniqueAttribute::setAttributeAandidateItem(const wxArrayString& items)
 {
     if (!items.empty())
         listBox->Append(items);
+}
+
+dlg_uniqueAttribute::KeptChoices dlg_uniqueAttribute::keptChoices() const
+{
+    KeptChoices choices{comboBox->GetValue(), std::nullopt};
+    if (rdo_allowNull->GetValue() || rdo_notAllowNull->GetValue())
+        choices.allowNull = rdo_allowNull->GetValue();
+    return choices;
+}
+
+void dlg_uniqueAttribute::restoreChoices(const KeptChoices& choices)
+{
+    if (!choices.kind.empty())
+        setAttributeType(choices.kind);
+    if (choices.allowNull)
+        setAllowNull(*choices.allowNull);
 }
 
 void dlg_uniqueAttribute::onSelected_comboBox()

@@ -7,6 +7,8 @@
 #include <wx/arrstr.h>
 #include <wx/dialog.h>
 
+#include <optional>
+
 class wxBitmapButton;
 class wxButton;
 class wxComboBox;
@@ -24,13 +26,20 @@ PREFIX_CREATOR_EXPORT extern const wxEventType EVENT_UPDATE_UNIQUE_ATTRIBUTE;  /
 // Posted to the parent on Cancel; it carries no client data.
 PREFIX_CREATOR_EXPORT extern const wxEventType EVENT_QUIT_EDIT_UNIQUE_ATTRIBUTE;
 
-// Defines one unique attribute of a prefix, or shows one read-only. The
-// dialog is kept for its parent's whole life and reused: every way out
-// (OK after its checks, Cancel, the close box) empties the texts and the
-// candidates and hides it; the kind and the null rule stay for the next use.
+// Defines one unique attribute of a prefix, or shows one read-only. Every
+// way out (OK after its checks, Cancel, the close box) empties the texts and
+// the candidates and hides it; the kind and the null rule stay.
 class PREFIX_CREATOR_EXPORT dlg_uniqueAttribute : public wxDialog
 {
 public:
+    // What one definition hands on to the next: the kind shown (empty for
+    // none) and the null rule chosen, if any.
+    struct KeptChoices
+    {
+        wxString kind;
+        std::optional<bool> allowNull;
+    };
+
     dlg_uniqueAttribute(wxWindow* parent, int id, const wxString& title, const wxPoint& pos, const wxSize& size,
                         long style, const wxString& name);
     ~dlg_uniqueAttribute() override;
@@ -49,6 +58,10 @@ public:
     void setAttributeRegularExpression(const wxString& expression);
     // Appends to the candidates already there.
     void setAttributeAandidateItem(const wxArrayString& items);
+
+    KeptChoices keptChoices() const;
+    // Shows the choices a definition before this one was left with.
+    void restoreChoices(const KeptChoices& choices);
 
     // Makes the candidate controls follow the kind shown; switching to the
     // number choice removes, with a box each, the candidates that are no numbers.

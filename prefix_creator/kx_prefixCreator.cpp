@@ -96,10 +96,6 @@ kx_prefixCreator::kx_prefixCreator(wxWindow* parent, tp_partType partType, int i
     spl_main->SetSashPosition(300, true);
     spl_main->SetMinimumPaneSize(300);
     spl_main->SetSashGravity(0.5);
-
-    dlg_preview = new dlg_show_uniqueAttribute(this, wxID_ANY, wxS("特有属性"), wxDefaultPosition, wxDefaultSize,
-                                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX,
-                                               wxDialogNameStr);
 }
 
 void kx_prefixCreator::createToolbar()
@@ -458,8 +454,14 @@ void kx_prefixCreator::onDoubleClick_dvl_prefixList(wxDataViewEvent&)
     if (row == wxNOT_FOUND)
         return;
     const wxString attributes = cellText(row, UNIQUE_ATTRIBUTE);
-    if (attributes.length() < 4 || !dlg_preview->setJson(attributes))
+    if (attributes.length() < 4)
         return;
-    dlg_preview->Centre(wxBOTH);
-    dlg_preview->ShowModal();
+    // A dialog of its own for each showing (why: kx_dialogSize).
+    dlg_show_uniqueAttribute preview(this, wxID_ANY, wxS("特有属性"), wxDefaultPosition, wxDefaultSize,
+                                     wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX, wxDialogNameStr);
+    m_previewSize.placeCentred(preview);
+    if (!preview.setJson(attributes))
+        return;
+    preview.ShowModal();
+    m_previewSize.keep(preview);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "kx_dialogSize.h"
 #include "prefix_creator_export.h"
 #include "tp_partType.h"
 
 #include <wx/panel.h>
 
-class dlg_show_uniqueAttribute;
 class kx_prefixDetail;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -78,7 +78,8 @@ private:
     wxStdDialogButtonSizer* m_buttonSizer = nullptr;
     wxButton* btn_save = nullptr;
     wxButton* btn_abort = nullptr;
-    dlg_show_uniqueAttribute* dlg_preview = nullptr;
+    // The preview, made for each showing, opens as large as the last was left.
+    kx_dialogSize m_previewSize;
     tp_partType m_partType;
     tp_operationStatus m_operationStatus = OS_BROWSE;
     // The prefix of the row opened for editing: saving it under another

@@ -171,10 +171,6 @@ kx_prefixDetail::kx_prefixDetail(wxWindow* parent, tp_partType partType, int id,
 
     grid->AddGrowableCol(1, 0);
     grid->AddGrowableRow(5, 0);
-
-    dlg_attribute = new dlg_uniqueAttribute(this, wxID_ANY, wxS("编码特有属性"), wxDefaultPosition, wxDefaultSize,
-                                            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX,
-                                            wxDialogNameStr);
 }
 
 void kx_prefixDetail::createAttributePanel(int gap)
@@ -470,7 +466,7 @@ void kx_prefixDetail::fillJson(const wxString& text)
                            [&](const kx_attributeJson::Row& row) { dvl_uniqueAttribute->AppendItem(variantsOf(row)); });
 }
 
-bool kx_prefixDetail::fillItemTodlg(unsigned long long row)
+bool kx_prefixDetail::fillItemTodlg(dlg_uniqueAttribute& dialog, unsigned long long row)
 {
     if (row >= static_cast<unsigned long long>(dvl_uniqueAttribute->GetItemCount()))
         return false;
@@ -478,21 +474,21 @@ bool kx_prefixDetail::fillItemTodlg(unsigned long long row)
     const auto cell = [&](kx_attributeJson::Cell c) { return dvl_uniqueAttribute->GetTextValue(r, c); };
 
     // Thawed on every way out, a failed reading included.
-    const wxWindowUpdateLocker frozen(dlg_attribute);
-    dlg_attribute->setAttributeName(cell(kx_attributeJson::NAME));
-    dlg_attribute->setAttributeType(cell(kx_attributeJson::TYPE));
+    const wxWindowUpdateLocker frozen(&dialog);
+    dialog.setAttributeName(cell(kx_attributeJson::NAME));
+    dialog.setAttributeType(cell(kx_attributeJson::TYPE));
     const tp_unique_attribute_type type = kx_uniqueAttribute::getTypeValue(cell(kx_attributeJson::TYPE));
     if (!cell(kx_attributeJson::REGULAR_EXPRESSION).empty())
-        dlg_attribute->setAttributeRegularExpression(cell(kx_attributeJson::REGULAR_EXPRESSION));
+        dialog.setAttributeRegularExpression(cell(kx_attributeJson::REGULAR_EXPRESSION));
     wxArrayString candidates;
     if (!readReportingFaults([&] { candidates = kx_attributeJson::candidates(cell(kx_attributeJson::CANDIDATES), type); }))
     {
-        dlg_attribute->clearDlgForm();
+        dialog.clearDlgForm();
         return false;
     }
-    dlg_attribute->setAttributeAandidateItem(candidates);
-    dlg_attribute->setAttributeRemark(cell(kx_attributeJson::REMARK));
-    dlg_attribute->setAllowNull(cell(kx_attributeJson::ALLOW_NULL) == kx_uniqueAttribute::m_allowNullText);
+    dialog.setAttributeAandidateItem(candidates);
+    dialog.setAttributeRemark(cell(kx_attributeJson::REMARK));
+    dialog.setAllowNull(cell(kx_attributeJson::ALLOW_NULL) == kx_uniqueAttribute::m_allowNullText);
     return true;
 }
 
@@ -516,10 +512,10 @@ void kx_prefixDetail::onSelected_dvl_uniqueAttribute(wxDataViewEvent&)
 
 void kx_prefixDetail::onClick_btn_add_attribute(wxCommandEvent&)
 {
-    dlg_attribute->setOperationStatus(OS_NEW);
-    dlg_attribute->clearDlgForm();
-    dlg_attribute->Centre(wxBOTH);
-    dlg_attribute->ShowModal();
+    openAttributeDialog(OS_NEW, [](dlg_uniqueAttribute& dialog) {
+        dialog.clearDlgForm();
+        return true;
+    });
 }
 
 void kx_prefixDetail::onClick_btn_edit_attribute(wxCommandEvent&)
@@ -541,13 +537,31 @@ void kx_prefixDetail::editSelectedAttribute()
         m_editingRow = -1;
         return;
     }
-    dlg_attribute->setOperationStatus(m_operationStatus == OS_BROWSE ? OS_BROWSE : OS_EDIT);
     m_editingRow = row;
-    if (!fillItemTodlg(static_cast<unsigned long long>(row)))
-        return;
-    dlg_attribute->onSelected_comboBox();
-    dlg_attribute->Centre(wxBOTH);
-    dlg_attribute->ShowModal();
+    openAttributeDialog(m_operationStatus == OS_BROWSE ? OS_BROWSE : OS_EDIT, [&](dlg_uniqueAttribute& dialog) {
+        if (!fillItemTodlg(dialog, static_cast<unsigned long long>(row)))
+            return false;
+        dialog.onSelected_comboBox();
+        return true;
+    });
+}
+
+// A dialog of its own for each showing (why: kx_dialogSize). Its answer
+// comes as an event posted to the form, so it may go once its modal loop ends.
+void kx_prefixDetail::openAttributeDialog(tp_operationStatus mode,
+                                          const std::function<bool(dlg_uniqueAttribute&)>& fill)
+{
+    dlg_uniqueAttribute dialog(this, wxID_ANY, wxS("编码特有属性"), wxDefaultPosition, wxDefaultSize,
+                               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX, wxDialogNameStr);
+    m_attributeDialogSize.placeCentred(dialog);
+    dialog.restoreChoices(m_attributeChoices);
+    dialog.setOperationStatus(mode);
+    if (fill(dialog))
+    {
+        dialog.ShowModal();
+        m_attributeDialogSize.keep(dialog);
+    }
+    m_attributeChoices = dialog.keptChoices();
 }
 
 void kx_prefixDetail::onClick_btn_delete_attribute(wxCommandEvent&)

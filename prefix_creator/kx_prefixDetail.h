@@ -1,15 +1,17 @@
 #pragma once
 
+#include "dlg_uniqueAttribute.h"
+#include "kx_dialogSize.h"
 #include "prefix_creator_export.h"
 #include "tp_partType.h"
 
 #include <wx/panel.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
-class dlg_uniqueAttribute;
 class kx_prefixInfo;
 class wxBitmapButton;
 class wxComboBox;
@@ -62,9 +64,9 @@ public:
     // Appends the stored attributes of `json` to the list. The JSON
     // library's errors reach the caller; rows read before a fault stay.
     void fillJson(const wxString& json);
-    // Puts one attribute row into the definition dialog; false when its
-    // candidates cannot be read (the fault has been shown, the dialog emptied).
-    bool fillItemTodlg(unsigned long long row);
+    // Puts one attribute row into `dialog`; false when its candidates cannot
+    // be read (the fault has been shown, the dialog emptied).
+    bool fillItemTodlg(dlg_uniqueAttribute& dialog, unsigned long long row);
 
 private:
     void onSelected_dvl_uniqueAttribute(wxDataViewEvent& event);
@@ -79,6 +81,10 @@ private:
 
     void createAttributePanel(int gap);
     void editSelectedAttribute();
+    // Makes the definition dialog for one use, centred on the form, in
+    // `mode` and with the choices the last one was left with; shows it
+    // once `fill` has filled it and returned true.
+    void openAttributeDialog(tp_operationStatus mode, const std::function<bool(dlg_uniqueAttribute&)>& fill);
     void receiveNewAttribute(wxCommandEvent& event);
     void receiveUpdatedAttribute(wxCommandEvent& event);
     // The first row from the top whose name is `name`; -1 for none.
@@ -104,7 +110,10 @@ private:
     wxDataViewColumn* col_candidateItem = nullptr;
     wxDataViewColumn* col_attributeRemark = nullptr;
     wxDataViewColumn* col_allowNull = nullptr;
-    dlg_uniqueAttribute* dlg_attribute = nullptr;
+    // A new definition starts with the kind and the null rule of the one
+    // before, and its dialog opens as large as the last one was left.
+    dlg_uniqueAttribute::KeptChoices m_attributeChoices;
+    kx_dialogSize m_attributeDialogSize;
     std::vector<std::string> m_templateNames;
     std::vector<char> m_templateIds;
     std::uint64_t m_qtyTemplates = 0;

@@ -101,10 +101,6 @@ kx_workflowCreator::kx_workflowCreator(wxWindow* parent, wxWindowID id, const wx
     pnl_formArea->Disable();
     pnl_formArea->Hide();
     m_detailSizer->Hide(m_buttonSizer);
-
-    dlg_preview = new dlg_show_workflowJson(this, wxID_ANY, wxS("流程元数据"), wxDefaultPosition, wxDefaultSize,
-                                            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX,
-                                            wxDialogNameStr);
 }
 
 kx_workflowCreator::~kx_workflowCreator() = default;
@@ -501,9 +497,13 @@ void kx_workflowCreator::onDoubleClick_dvl_workflowList(wxDataViewEvent&)
     const int row = selectedRow();
     if (m_operationStatus != OS_BROWSE || row == wxNOT_FOUND)
         return;
-    dlg_preview->setJson(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), documentColumn));
-    dlg_preview->Centre(wxBOTH);
-    dlg_preview->ShowModal();
+    // A dialog of its own for each showing (why: kx_dialogSize).
+    dlg_show_workflowJson preview(this, wxID_ANY, wxS("流程元数据"), wxDefaultPosition, wxDefaultSize,
+                                  wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX, wxDialogNameStr);
+    m_previewSize.placeCentred(preview);
+    preview.setJson(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), documentColumn));
+    preview.ShowModal();
+    m_previewSize.keep(preview);
 }
 
 void kx_workflowCreator::onClick_btn_delete(wxCommandEvent&)

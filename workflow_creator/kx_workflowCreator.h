@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kx_dialogSize.h"
 #include "tp_partType.h"
 #include "workflow_creator_export.h"
 
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-class dlg_show_workflowJson;
 class kx_workflow_head;
 class kx_workflow_step;
 class wxBitmapButton;
@@ -110,7 +110,8 @@ private:
     wxStdDialogButtonSizer* m_buttonSizer = nullptr;
     wxButton* btn_save = nullptr;
     wxButton* btn_abort = nullptr;
-    dlg_show_workflowJson* dlg_preview = nullptr;
+    // The JSON view, made for each showing, opens as large as the last was left.
+    kx_dialogSize m_previewSize;
     tp_operationStatus m_operationStatus = OS_BROWSE;
     // For each list row, the columns it could not read as text, by name; empty
     // for a row read whole.

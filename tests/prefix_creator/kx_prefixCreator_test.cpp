@@ -195,10 +195,7 @@ TEST_F(PrefixPage, StartsWithItsToolbarAndAnEmptyListTheFormHidden)
     EXPECT_EQ(placingsOf(m_form->GetParent()->GetSizer()),
               (std::vector<Placing>{{1, wxEXPAND, 0}, {0, wxALIGN_RIGHT | wxTOP | wxBOTTOM, border}}));
 
-    auto* preview = findWindow<dlg_show_uniqueAttribute>(m_page);
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->GetTitle(), wxS("特有属性"));
-    EXPECT_FALSE(preview->IsShown());
+    EXPECT_EQ(findWindow<dlg_show_uniqueAttribute>(m_page), nullptr) << "the preview is made when it is used";
 }
 
 TEST_F(PrefixPage, ListsTheNewestVersionOfEveryPrefixWithTheNameOfItsKind)
@@ -691,8 +688,9 @@ TEST_F(PrefixPage, ActivatingABrowsedRowShowsItsAttributesInThePreview)
         return wxID_CANCEL;
     });
     activateSelection(m_list);
-    EXPECT_EQ(script.shown().size(), 1u);
+    expectDialog(script.only(), wxS("特有属性"), m_page, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     EXPECT_EQ(shownText.utf8_string(), nlohmann::json::parse(stored).dump(4));
+    EXPECT_EQ(findWindow<dlg_show_uniqueAttribute>(m_page), nullptr) << "the preview goes once closed";
     expectBrowsing({true, true, true, true}, true);
 
     // A stored text the preview cannot read is reported, and no preview opens.

@@ -178,12 +178,17 @@ TEST_F(PrefixForm, LaysOutSixLabelledRowsAndTheAttributeListWithItsButtons)
     EXPECT_EQ(headers, (std::vector<wxString>{wxS("特有属性名称"), wxS("特有属性类型"), wxS("正则表达式"),
                                               wxS("候选项"), wxS("备注"), wxS("允许为空")}));
 
-    auto* dialog = findWindow<dlg_uniqueAttribute>(m_form);
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->GetTitle(), wxS("编码特有属性"));
-    EXPECT_FALSE(dialog->IsShown());
-    const long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX;
-    EXPECT_EQ(dialog->GetWindowStyleFlag() & style, style);
+    // The definition dialog exists only while it is used.
+    EXPECT_EQ(findWindow<dlg_uniqueAttribute>(m_form), nullptr);
+    DialogScript script;
+    script.answerWith([&](wxDialog* dialog) {
+        EXPECT_NE(dynamic_cast<dlg_uniqueAttribute*>(dialog), nullptr);
+        dialog->Close();
+        return wxID_CANCEL;
+    });
+    click(findWindow<wxBitmapButton>(m_form, wxID_ADD));
+    expectDialog(script.only(), wxS("编码特有属性"), m_form, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
+    EXPECT_EQ(findWindow<dlg_uniqueAttribute>(m_form), nullptr);
 }
 
 TEST_F(PrefixForm, IsEditableOnlyForANewOrEditedEntry)

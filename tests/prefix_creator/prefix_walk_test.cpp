@@ -197,13 +197,13 @@ TEST_F(PrefixWalk, MakesSavesCopiesEditsPreviewsAndDeletesAMaterialPrefix)
             auto* valueForm = findWindow<ctUniqueAttributeManager>(dialog);
             EXPECT_EQ(valueForm ? valueForm->GetChildren().size() : 0u, 2u);
             script.answerMessage(wxID_OK);
+            EXPECT_EQ(findWindow<wxButton>(dialog, 5000)->GetLabel(), wxS("检查"));
             click(findWindow<wxButton>(dialog, 5000));
             return wxID_CANCEL;
         });
         activateSelection(m_list);
         ASSERT_EQ(script.shown().size(), 2u);
         EXPECT_EQ(script.shown()[1].message, wxS("数据有效性检查未通过，请重试"));
-        EXPECT_EQ(findWindow<wxButton>(m_page, 5000)->GetLabel(), wxS("检查"));
     }
 
     // A delete removes both versions.

@@ -644,6 +644,7 @@ TEST_F(AttributeList, AnEditConfirmedInTheDialogReplacesItsRowAndAnAddAppendsAft
         const Shown shown = shownIn(definition);
         EXPECT_EQ(shown.name, "") << "a new definition starts empty";
         EXPECT_EQ(shown.kind, numberSelect) << "but with the kind of the one before";
+        EXPECT_EQ(shown.nullRule, notAllowNull) << "and its null rule";
         definition->setAttributeName("D");
         definition->setAttributeType(wxString::FromUTF8(boolean));
         definition->setAttributeRemark("d");
@@ -689,9 +690,20 @@ TEST_F(AttributeList, ShowsCandidatesThatDoNotFitTheKindAsAFaultAndNoDialog)
                   parentless());
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_EQ(log.lines()[0].text.rfind("Type error:", 0), 0u);
-        auto* dialog = findWindow<dlg_uniqueAttribute>(m_form);
-        EXPECT_EQ(shownIn(dialog).name, "") << "the dialog is emptied";
-        EXPECT_TRUE(shownIn(dialog).candidates.empty());
-        EXPECT_FALSE(dialog->IsFrozen());
+        EXPECT_EQ(findWindow<dlg_uniqueAttribute>(m_form), nullptr) << "no dialog stays behind";
     }
+    // Nothing of the row read before the fault reaches the next definition.
+    Shown next;
+    bool frozen = true;
+    DialogScript script;
+    script.answerWith([&](wxDialog* dialog) {
+        next = shownIn(static_cast<dlg_uniqueAttribute*>(dialog));
+        frozen = dialog->IsFrozen();
+        dialog->Close();
+        return wxID_CANCEL;
+    });
+    click(findWindow<wxBitmapButton>(m_form, wxID_ADD));
+    EXPECT_EQ(next.name, "");
+    EXPECT_TRUE(next.candidates.empty());
+    EXPECT_FALSE(frozen);
 }

@@ -33,6 +33,13 @@ ShownDialog describeDialog(wxDialog* dialog)
     return shown;
 }
 
+void expectDialog(const ShownDialog& shown, const wxString& title, const wxWindow* parent, long style)
+{
+    EXPECT_EQ(shown.caption, title);
+    EXPECT_EQ(shown.parent, parent) << "of " << title.utf8_str();
+    EXPECT_EQ(shown.style & style, style) << "of " << title.utf8_str();
+}
+
 DialogScript::DialogScript()
 {
     Register();

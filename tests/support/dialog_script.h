@@ -72,3 +72,7 @@ protected:
 };
 
 ShownDialog describeDialog(wxDialog* dialog);
+
+// Fails the test unless `shown` has the title `title`, the parent `parent`
+// and every flag of `style`.
+void expectDialog(const ShownDialog& shown, const wxString& title, const wxWindow* parent, long style);

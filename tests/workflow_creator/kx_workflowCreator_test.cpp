@@ -1,5 +1,6 @@
 #include "dialog_script.h"
 #include "dlg_show_workflowJson.h"
+#include "find_window.h"
 #include "kx_sqlite.h"
 #include "kx_workflowCreator.h"
 #include "kx_workflow_head.h"
@@ -151,15 +152,7 @@ TEST_F(Page, IsBuiltWithItsToolbarListAndAHiddenForm)
     EXPECT_FALSE(button(wxID_SAVE)->IsShown());
     EXPECT_FALSE(button(wxID_NO)->IsShown());
 
-    dlg_show_workflowJson* preview = nullptr;
-    for (wxWindow* child : m_page->GetChildren())
-        if (auto* dialog = dynamic_cast<dlg_show_workflowJson*>(child))
-            preview = dialog;
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->GetTitle(), wxS("流程元数据"));
-    EXPECT_FALSE(preview->IsShown());
-    const long dialogStyle = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX;
-    EXPECT_EQ(preview->GetWindowStyleFlag() & dialogStyle, dialogStyle);
+    EXPECT_TRUE(childrenOf<dlg_show_workflowJson>(m_page).empty()) << "the JSON view is made when it is used";
 }
 
 TEST_F(Page, PlacesItsToolbarListFormAndButtons)
@@ -575,9 +568,10 @@ TEST_F(Page, ADoubleClickShowsTheStoredDocumentIndentedWhileBrowsingOnly)
             return wxID_CANCEL;
         });
         doubleClick();
-        EXPECT_EQ(script.shown().size(), 1u);
+        expectDialog(script.only(), wxS("流程元数据"), m_page, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX);
     }
     EXPECT_EQ(shownText.utf8_string(), nlohmann::json::parse(twoSteps).dump(4));
+    EXPECT_TRUE(childrenOf<dlg_show_workflowJson>(m_page).empty()) << "the view goes once closed";
 
     click(button(wxID_EDIT));
     DialogScript none;
