@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 using nlohmann::json;
 
@@ -667,6 +668,58 @@ void kx_prefixDetail::onDropPossible_dvl_uniqueAttribute(wxDataViewEvent& event)
     event.SetDropEffect(wxDragMove);
 }
 
+namespace
+{
+// Where a drop puts the moved row: after the row `row` when it lands on it,
+// else before the row `row`; a `row` past the last row means the end.
+struct DropPlace
+{
+    int row;
+    bool onto;
+};
+
+// What the user points at, as GTK marks it while the row is dragged: within
+// a quarter of a row's height from its top or bottom edge, the line between
+// it and the row above or below; in between, the row itself. None when the
+// pointer is on no row of the list.
+std::optional<DropPlace> placeUnderPointer(const wxDataViewListCtrl* list)
+{
+    const wxPoint at = list->ScreenToClient(wxGetMousePosition());
+    if (!wxRect(list->GetClientSize()).Contains(at))
+        return std::nullopt;
+    wxDataViewItem item;
+    wxDataViewColumn* column = nullptr;
+    list->HitTest(at, item, column);
+    const int row = list->ItemToRow(item);
+    if (row == wxNOT_FOUND)
+        return std::nullopt;
+    // The separator lines GTK counts to a row lie outside its cell: they
+    // fall into the edge bands.
+    const wxRect cell = list->GetItemRect(item);
+    if (4 * (at.y - cell.y) < cell.height)
+        return DropPlace{row, false};
+    if (4 * (cell.y + cell.height - at.y) <= cell.height)
+        return DropPlace{row + 1, false};
+    return DropPlace{row, true};
+}
+
+// The place the event's own fields name: the row dropped on, else the
+// proposed index; the end when they name neither.
+std::optional<DropPlace> placeNamedBy(const wxDataViewListCtrl* list, const wxDataViewEvent& event)
+{
+    const int count = list->GetItemCount();
+    if (event.GetItem().IsOk())
+    {
+        const int onto = list->ItemToRow(event.GetItem());
+        if (onto == wxNOT_FOUND)
+            return std::nullopt;
+        return DropPlace{onto, true};
+    }
+    const int proposed = event.GetProposedDropIndex();
+    return DropPlace{proposed < 0 || proposed >= count ? count : proposed, false};
+}
+} // namespace
+
 void kx_prefixDetail::onDrop_dvl_uniqueAttribute(wxDataViewEvent& event)
 {
     if (event.GetDataFormat() != wxDataFormat(wxDF_UNICODETEXT))
@@ -679,33 +732,27 @@ void kx_prefixDetail::onDrop_dvl_uniqueAttribute(wxDataViewEvent& event)
         dropped.SetData(wxDataFormat(wxDF_UNICODETEXT), event.GetDataSize(), event.GetDataBuffer());
     const wxString text = dropped.GetText();
 
-    const int count = dvl_uniqueAttribute->GetItemCount();
     const int source = rowNamed(text);
     if (source == wxNOT_FOUND)
         return;
-
-    if (event.GetItem().IsOk())
-    {
-        // Onto a row: the moved row follows it.
-        const int onto = dvl_uniqueAttribute->ItemToRow(event.GetItem());
-        if (onto == wxNOT_FOUND)
-            return;
-        const wxString target = dvl_uniqueAttribute->GetTextValue(static_cast<unsigned>(onto), kx_attributeJson::NAME);
-        if (target != text)
-            moveAttributeRow(source, text, &target, 1);
+    // wxGTK names the wrong row for a drop on a row or on the line beside it,
+    // and proposes no index: where the pointer is on a row, it decides.
+    std::optional<DropPlace> place = placeUnderPointer(dvl_uniqueAttribute);
+    if (!place)
+        place = placeNamedBy(dvl_uniqueAttribute, event);
+    if (!place)
         return;
-    }
-    // Between rows: the moved row goes before the one at the proposed index,
-    // or to the end when there is no such row.
-    const int proposed = event.GetProposedDropIndex();
-    if (proposed < 0 || proposed >= count)
+    if (place->row >= dvl_uniqueAttribute->GetItemCount())
     {
         moveAttributeRow(source, text, nullptr, 0);
         return;
     }
-    const wxString before = dvl_uniqueAttribute->GetTextValue(static_cast<unsigned>(proposed), kx_attributeJson::NAME);
-    if (before != text)
-        moveAttributeRow(source, text, &before, 0);
+    // Onto a row the moved row follows it; between rows it goes before the
+    // lower one.
+    const wxString neighbour =
+        dvl_uniqueAttribute->GetTextValue(static_cast<unsigned>(place->row), kx_attributeJson::NAME);
+    if (neighbour != text)
+        moveAttributeRow(source, text, &neighbour, place->onto ? 1 : 0);
 }
 
 void kx_prefixDetail::moveAttributeRow(int source, const wxString& name, const wxString* neighbour, int offset)

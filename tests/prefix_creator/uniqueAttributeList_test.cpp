@@ -452,6 +452,9 @@ namespace
 bool drop(wxDataViewListCtrl* list, const wxString& text, int ontoRow, int proposedIndex,
           const wxDataFormat& format = wxDataFormat(wxDF_UNICODETEXT))
 {
+    // With the pointer on one of the list's rows a drop goes where it
+    // points; elsewhere the event's fields say where, as they do here.
+    EXPECT_FALSE(list->GetScreenRect().Contains(wxGetMousePosition())) << "the pointer is on the list";
     wxTextDataObject dragged(text);
     std::vector<char> buffer(dragged.GetDataSize(wxDF_UNICODETEXT));
     dragged.GetDataHere(wxDF_UNICODETEXT, buffer.data());
