@@ -5,6 +5,9 @@
 
 #include <wx/panel.h>
 
+#include <string>
+#include <vector>
+
 class dlg_show_uniqueAttribute;
 class kx_prefixDetail;
 class wxBitmapButton;
@@ -57,6 +60,9 @@ private:
     bool confirmListedPrefix(const wxString& prefix) const;
     bool deletePrefix(const std::string& prefix);
     wxString cellText(int row, unsigned column) const;
+    // Whether a list row holds stored bytes that are no text, which no entry
+    // may be opened with; the refusal has been logged and shown.
+    bool refuseUnreadableRow(int row) const;
 
     wxBoxSizer* m_mainSizer = nullptr;
     wxPanel* pnl_toolbar = nullptr;
@@ -84,6 +90,9 @@ private:
     // The prefix of the row opened for editing: saving it under another
     // listed prefix asks before that prefix gets a new version.
     wxString m_editedPrefix;
+    // Per list row, the stored columns that hold bytes that are no text;
+    // empty for a readable row.
+    std::vector<std::string> m_unreadableColumns;
 
     wxDECLARE_EVENT_TABLE();
 };

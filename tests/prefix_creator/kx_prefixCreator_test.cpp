@@ -663,6 +663,76 @@ TEST_F(PrefixPage, ShowsWhatItCanReadOfUnreadableAttributesAndOpensNoEntryWithTh
     }
 }
 
+TEST_F(PrefixPage, ARowOfStoredBytesThatAreNoTextShowsThemEscapedAndOpensNoEntry)
+{
+    const struct
+    {
+        const char* values;  // prefix, name, template, remark, sample, unique_attribute
+        Names cells;
+        // The columns the log names; none for a readable row.
+        const char* unreadable;
+        // Escaped attributes are no JSON: selecting the row reports them too.
+        bool attributesReported;
+    } cases[] = {
+        {R"('U1', 'n', 'P', 'r', 's', CAST(X'5b7b226e616d65223a22ff227d5d' AS TEXT))",
+         {"U1", "n", "外购件", "r", "s", R"([{"name":"\377"}])"}, "unique_attribute", true},
+        // A name cut inside its last character; a blob, even of plain ASCII.
+        {"'U2', CAST(X'e794b2e794' AS TEXT), 'P', X'72', 's', ''", {"U2", "甲\\347\\224", "外购件", "r", "s", ""},
+         "name, remark", false},
+        {"CAST(X'5533ff' AS TEXT), 'n', X'45', 'r', 's', ''", {"U3\\377", "n", "半成品组装件", "r", "s", ""},
+         "prefix, template", false},
+        // NULL and an empty blob hold no bytes to read.
+        {"'U4', 'n', 'P', NULL, 's', X''", {"U4", "n", "外购件", "", "s", ""}, "", false},
+    };
+    for (const auto& c : cases)
+        execute(kx_sqlite::getDatabase(),
+                std::string("insert into tbl_mat_prefix(prefix, name, template, remark, sample, unique_attribute) "
+                            "values(") +
+                    c.values + ")");
+    const Rows storedBefore = rowsOf("select count(*) from tbl_mat_prefix");
+    m_page->reloadDataIntoList();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.cells[0]);
+        const int row = rowOf(c.cells[0]);
+        ASSERT_NE(row, -1);
+        EXPECT_EQ(cellsOf(m_list)[static_cast<size_t>(row)], c.cells);
+        {
+            DialogScript script;
+            if (c.attributesReported)
+                script.answerMessage(wxID_OK);
+            select(c.cells[0]);
+        }
+        expectBrowsing({true, true, true, true}, true);
+        EXPECT_EQ(m_name->GetValue().utf8_string(), c.cells[1]);
+        if (!*c.unreadable)
+        {
+            click(m_edit);
+            expectEditing();
+            DialogScript abort;
+            abort.answerMessage(wxID_YES);
+            click(m_abort);
+            continue;
+        }
+        // Saved, the escapes would replace the stored bytes as the newest version.
+        for (wxWindow* button : {m_copy, m_edit})
+        {
+            LogCapture log(prefixCreatorLogger());
+            DialogScript script;
+            script.answerMessage(wxID_OK);
+            click(button);
+            expectBox(script.only(), wxS("特有属性解析错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE,
+                      parentless());
+            EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Unreadable stored text in the row of prefix " +
+                                                                   c.cells[0] + ": " + c.unreadable}}));
+            expectBrowsing({true, true, true, true}, true);
+            EXPECT_EQ(m_prefix->GetValue().utf8_string(), c.cells[0]) << "the row stays on show";
+        }
+    }
+    EXPECT_EQ(rowsOf("select count(*) from tbl_mat_prefix"), storedBefore);
+}
+
 TEST_F(PrefixPage, ActivatingARowOpensNoPreviewWithoutAttributesOrWhileEditing)
 {
     m_page->reloadDataIntoList();
