@@ -390,6 +390,13 @@ bool kx_prefixCreator::deletePrefix(const std::string& prefix)
         showDeleteFailure(this);
         return false;
     }
+    // The prefix is stored in other bytes than listed, or another program
+    // has deleted its rows meanwhile.
+    if (remove.changes() == 0)
+    {
+        SPDLOG_ERROR("Fail to delete:no stored row has the prefix {}", prefix);
+        showDeleteFailure(this);
+    }
     return true;
 }
 

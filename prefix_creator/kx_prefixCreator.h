@@ -58,6 +58,9 @@ private:
     void browseNothing();
     // Whether the user wants `prefix` saved although listed rows hold it.
     bool confirmListedPrefix(const wxString& prefix) const;
+    // Deletes every stored row of `prefix`. True when the delete ran: the
+    // list may then differ from the database and is read again, also after a
+    // delete that matched no row, which has been shown as a failure.
     bool deletePrefix(const std::string& prefix);
     wxString cellText(int row, unsigned column) const;
     // Whether a list row holds stored bytes that are no text, which no entry

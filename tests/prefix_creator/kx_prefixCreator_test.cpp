@@ -515,9 +515,12 @@ TEST_F(PrefixPage, DeletesEveryVersionOfTheSelectedPrefixAfterAYes)
 
 TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
 {
+    execute(kx_sqlite::getDatabase(), "insert into tbl_mat_prefix(prefix, name, template) "
+                                      "values(CAST(X'4434ff' AS TEXT), 'n', 'P')");
     m_page->reloadDataIntoList();
-    const auto expectRefused = [&](const std::string& line) {
-        select("A1");
+    // `listedAfter`: a delete that ran reads the list again.
+    const auto expectRefused = [&](const std::string& prefix, const std::string& line, const Names& listedAfter) {
+        select(prefix);
         LogCapture log(prefixCreatorLogger());
         DialogScript script;
         script.answerMessage(wxID_YES).answerMessage(wxID_OK);
@@ -525,22 +528,32 @@ TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
         ASSERT_EQ(script.shown().size(), 2u);
         expectBox(script.shown()[1], wxS("遇到未知错误"), wxS("写入数据失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
-        EXPECT_EQ(listed().size(), 3u) << "the list is not reloaded";
+        Names names = listed();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, listedAfter);
     };
+    const Names all{"A1", "B2", "C3", "D4\\377"};
 
     execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 1");
-    expectRefused("Fail to step:attempt to write a readonly database");
+    expectRefused("A1", "Fail to step:attempt to write a readonly database", all);
     execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 0");
     {
         const Connection other = secondConnection(m_path);
         execute(other.get(), "BEGIN EXCLUSIVE");
-        expectRefused("Fail to step:database is locked");
+        expectRefused("A1", "Fail to step:database is locked", all);
     }
     EXPECT_EQ(stored("A1").size(), 2u);
 
+    // Deleting matched no row: the listed text is not the stored bytes, or
+    // another program deleted the rows first.
+    expectRefused("D4\\377", "Fail to delete:no stored row has the prefix D4\\377", all);
+    EXPECT_EQ(rowsOf("select count(*) from tbl_mat_prefix where prefix = CAST(X'4434ff' AS TEXT)"), Rows{{"1"}});
+    execute(secondConnection(m_path).get(), "delete from tbl_mat_prefix where prefix = 'B2'");
+    expectRefused("B2", "Fail to delete:no stored row has the prefix B2", Names{"A1", "C3", "D4\\377"});
+
     makeDatabase(file("bare.db"), "create table other(x)");
     ASSERT_TRUE(kx_sqlite::openSqlite(file("bare.db")));
-    expectRefused("Fail to prepare:no such table: tbl_mat_prefix");
+    expectRefused("A1", "Fail to prepare:no such table: tbl_mat_prefix", Names{"A1", "C3", "D4\\377"});
 }
 
 TEST_F(PrefixPage, APrefixTheDatabaseCannotBindIsShownAndNothingIsDeleted)
