@@ -259,11 +259,12 @@ void kx_prefixCreator::reloadDataIntoList()
         }
         dvl_prefixList->AssociateModel(store);
         store->DecRef();
+        // A read cut short still refreshes the kind choices below: they must
+        // not stay those of the database read before.
         if (result != SQLITE_DONE)
         {
             SPDLOG_ERROR("Fail to step:{}", query.errorMessage());
             showReadFailure(this);
-            return;
         }
     }
     m_detailForm->clearTemplateCtrl();

@@ -604,29 +604,66 @@ TEST_F(PrefixPage, AReloadWhileAnEntryIsOpenKeepsItButDropsTheKindChoice)
 
 TEST_F(PrefixPage, ReportsAListItCannotRead)
 {
-    const auto expectReported = [&](const std::string& line) {
+    // One box and log line per failed read. A list read cut short still
+    // refreshes the kind choices; one that cannot be prepared leaves them.
+    const auto expectReported = [&](const std::vector<std::string>& lines, const Names& kinds) {
         LogCapture log(prefixCreatorLogger());
         DialogScript script;
-        script.answerMessage(wxID_OK);
+        for (size_t i = 0; i < lines.size(); ++i)
+            script.answerMessage(wxID_OK);
         m_page->reloadDataIntoList();
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
-        EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
+        ASSERT_EQ(script.shown().size(), lines.size());
+        std::vector<LogLine> logged;
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            expectBox(script.shown()[i], wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
+            logged.push_back({err, lines[i]});
+        }
+        EXPECT_EQ(log.lines(), logged);
         EXPECT_EQ(m_list->GetItemCount(), 0);
-        EXPECT_EQ(m_kind->GetCount(), 0u) << "the kind choices are not refilled";
+        Names choices;
+        for (const wxString& choice : m_kind->GetStrings())
+            choices.push_back(choice.utf8_string());
+        EXPECT_EQ(choices, kinds);
     };
+    m_page->reloadDataIntoList();
+    ASSERT_EQ(m_kind->GetCount(), 5u);
     {
+        // Locked, the kind list cannot be read either: the choices are emptied.
         const Connection other = secondConnection(m_path);
         execute(other.get(), "BEGIN EXCLUSIVE");
-        expectReported("Fail to step:database is locked");
+        expectReported({"Fail to step:database is locked", "Fail to step:database is locked"}, {});
     }
+
+    // A file whose prefix rows break off: the overflow pages of a long row
+    // are zeroed. Its own kind list stays readable.
+    const std::string damaged = file("damaged.db");
+    ASSERT_TRUE(kx_sqlite::createNewSqlite(damaged));
+    execute(kx_sqlite::getDatabase(),
+            "insert into tbl_mat_prefix(prefix, name, template, unique_attribute) values"
+            "('A1', 'n', 'P', ''), ('Z9', 'n', 'P', printf('%.*c', 20000, 'x'));"
+            "insert into tbl_mat_template(template, log_time) values"
+            "('[{\"name\":\"损坏库的种类\",\"id\":80}]', '2999-01-01 00:00:00')");
+    kx_sqlite::m_sqlite.reset();
+    const Names overflow = columnOf("select pageno from dbstat where name = 'tbl_mat_prefix' and pagetype = 'overflow'",
+                                    secondConnection(damaged).get());
+    ASSERT_FALSE(overflow.empty());
+    std::string bytes = readFile(damaged);
+    const size_t pageSize = 4096;
+    for (const std::string& page : overflow)
+        bytes.replace((std::stoul(page) - 1) * pageSize, pageSize, pageSize, '\0');
+    writeFile(damaged, bytes);
+    ASSERT_TRUE(kx_sqlite::openSqlite(damaged));
+    expectReported({"Fail to step:database disk image is malformed"}, {"损坏库的种类"});
 
     makeDatabase(file("bare.db"), "create table other(x)");
     ASSERT_TRUE(kx_sqlite::openSqlite(file("bare.db")));
-    expectReported("Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem);
+    expectReported({"Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem}, {"损坏库的种类"});
 
     writeFile(file("notes.db"), "no database, only text\n");
     ASSERT_TRUE(kx_sqlite::openSqlite(file("notes.db")));
-    expectReported("Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem);
+    expectReported({"Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem}, {"损坏库的种类"});
+
 }
 
 TEST_F(PrefixPage, APageOfNoCatalogueReadsAndDeletesNothing)
