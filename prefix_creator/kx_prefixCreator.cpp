@@ -44,17 +44,50 @@ void showReadFailure(wxWindow* parent)
     showErrorBox(wxS("读取编码信息失败"), wxS("读取失败"), parent);
 }
 
+// The names of the stored columns, in list order, for the log.
+const char* const storedColumnNames[COLUMN_COUNT] = {"prefix", "name", "template", "remark", "sample",
+                                                     "unique_attribute"};
+
+// Bytes that are no text: a blob, or text that is not UTF-8. Read as UTF-8
+// they would show as nothing; NULL and empty bytes are "" as they stand.
+bool holdsUnreadableBytes(const kx_statement& query, int column)
+{
+    return !query.columnIsReadableText(column) && !query.columnBytes(column).empty();
+}
+
+// Unreadable bytes are shown as far as they are UTF-8, the others as
+// backslash-octal escapes (a backslash as two), so the damage is visible and
+// the rest stays legible.
+wxString escapedTextOf(const std::string& bytes)
+{
+    return wxString(bytes.data(), wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_OCTAL), bytes.size());
+}
+
+struct ListRow
+{
+    wxVector<wxVariant> cells;
+    // The stored columns that hold unreadable bytes, named for the log;
+    // empty for a readable row.
+    std::string unreadableColumns;
+};
+
 // One list row from the current row of the list query; the stored kind
 // letter is shown by its name.
-wxVector<wxVariant> listRowOf(const kx_statement& query, const kx_partTables& tables)
+ListRow listRowOf(const kx_statement& query, const kx_partTables& tables)
 {
-    wxVector<wxVariant> row;
-    row.reserve(COLUMN_COUNT);
+    ListRow row;
+    row.cells.reserve(COLUMN_COUNT);
     for (unsigned c = 0; c < COLUMN_COUNT; ++c)
     {
-        const std::string text = query.columnText(static_cast<int>(c));
-        row.push_back(c == KIND ? wxVariant(tables.kindName(text.empty() ? '\0' : text[0]))
-                                : wxVariant(wxString::FromUTF8(text)));
+        const int column = static_cast<int>(c);
+        const bool unreadable = holdsUnreadableBytes(query, column);
+        if (unreadable)
+            row.unreadableColumns += (row.unreadableColumns.empty() ? "" : ", ") + std::string(storedColumnNames[c]);
+        const std::string text = query.columnText(column);
+        if (c == KIND)
+            row.cells.push_back(wxVariant(tables.kindName(text.empty() ? '\0' : text[0])));
+        else
+            row.cells.push_back(wxVariant(unreadable ? escapedTextOf(text) : wxString::FromUTF8(text)));
     }
     return row;
 }
@@ -215,14 +248,19 @@ void kx_prefixCreator::reloadDataIntoList()
             store->AppendColumn("string");
         int result;
         while ((result = query.step()) == SQLITE_ROW)
-            store->AppendItem(listRowOf(query, *tables));
+        {
+            ListRow row = listRowOf(query, *tables);
+            store->AppendItem(row.cells);
+            m_unreadableColumns.push_back(std::move(row.unreadableColumns));
+        }
         dvl_prefixList->AssociateModel(store);
         store->DecRef();
+        // A read cut short still refreshes the kind choices below: they must
+        // not stay those of the database read before.
         if (result != SQLITE_DONE)
         {
             SPDLOG_ERROR("Fail to step:{}", query.errorMessage());
             showReadFailure(this);
-            return;
         }
     }
     m_detailForm->clearTemplateCtrl();
@@ -242,6 +280,18 @@ void kx_prefixCreator::fillTemplateCtrl()
 void kx_prefixCreator::clearPrefixList()
 {
     dvl_prefixList->DeleteAllItems();
+    m_unreadableColumns.clear();
+}
+
+bool kx_prefixCreator::refuseUnreadableRow(int row) const
+{
+    const auto r = static_cast<size_t>(row);
+    if (r >= m_unreadableColumns.size() || m_unreadableColumns[r].empty())
+        return false;
+    SPDLOG_ERROR("Unreadable stored text in the row of prefix {}: {}", cellText(row, PREFIX).utf8_string(),
+                 m_unreadableColumns[r]);
+    showUnreadableAttributes();
+    return true;
 }
 
 bool kx_prefixCreator::fillItemToFromArea(unsigned long long row)
@@ -285,7 +335,9 @@ void kx_prefixCreator::onClick_btn_edit(wxCommandEvent&)
 void kx_prefixCreator::openSelectedEntry(tp_operationStatus status)
 {
     const int row = dvl_prefixList->GetSelectedRow();
-    if (row == wxNOT_FOUND)
+    // The row stays on show; saved, its escaped texts would replace the
+    // stored bytes as the newest version.
+    if (row == wxNOT_FOUND || refuseUnreadableRow(row))
         return;
     enableToolbar(false, false);
     m_detailForm->clearFormArea();
@@ -334,6 +386,13 @@ bool kx_prefixCreator::deletePrefix(const std::string& prefix)
         SPDLOG_ERROR("Fail to step:{}", remove.errorMessage());
         showDeleteFailure(this);
         return false;
+    }
+    // The prefix is stored in other bytes than listed, or another program
+    // has deleted its rows meanwhile.
+    if (remove.changes() == 0)
+    {
+        SPDLOG_ERROR("Fail to delete:no stored row has the prefix {}", prefix);
+        showDeleteFailure(this);
     }
     return true;
 }

@@ -6,6 +6,9 @@
 
 #include <wx/panel.h>
 
+#include <string>
+#include <vector>
+
 class kx_prefixDetail;
 class wxBitmapButton;
 class wxBoxSizer;
@@ -55,8 +58,14 @@ private:
     void browseNothing();
     // Whether the user wants `prefix` saved although listed rows hold it.
     bool confirmListedPrefix(const wxString& prefix) const;
+    // Deletes every stored row of `prefix`. True when the delete ran: the
+    // list may then differ from the database and is read again, also after a
+    // delete that matched no row, which has been shown as a failure.
     bool deletePrefix(const std::string& prefix);
     wxString cellText(int row, unsigned column) const;
+    // Whether a list row holds stored bytes that are no text, which no entry
+    // may be opened with; the refusal has been logged and shown.
+    bool refuseUnreadableRow(int row) const;
 
     wxBoxSizer* m_mainSizer = nullptr;
     wxPanel* pnl_toolbar = nullptr;
@@ -85,6 +94,9 @@ private:
     // The prefix of the row opened for editing: saving it under another
     // listed prefix asks before that prefix gets a new version.
     wxString m_editedPrefix;
+    // Per list row, the stored columns that hold bytes that are no text;
+    // empty for a readable row.
+    std::vector<std::string> m_unreadableColumns;
 
     wxDECLARE_EVENT_TABLE();
 };

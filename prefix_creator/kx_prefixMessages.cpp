@@ -21,12 +21,23 @@ bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent
     return wxMessageBox(message, caption, wxYES_NO | wxICON_EXCLAMATION | wxCENTRE, parent) == wxYES;
 }
 
-bool readReportingFaults(const std::function<void()>& read)
+namespace
 {
-    const wxString caption = wxS("解析错误");
+void showReadFault(const wxString& message)
+{
     // These boxes carry no icon; without wxICON_NONE the toolkit would add
     // its information icon to a style that names none.
-    const long style = wxOK | wxCENTRE | wxICON_NONE;
+    wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+}
+} // namespace
+
+void showUnreadableAttributes()
+{
+    showReadFault(wxS("特有属性解析错误"));
+}
+
+bool readReportingFaults(const std::function<void()>& read)
+{
     try
     {
         read();
@@ -34,17 +45,17 @@ bool readReportingFaults(const std::function<void()>& read)
     }
     catch (const nlohmann::json::parse_error& e)
     {
-        wxMessageBox(wxS("特有属性解析错误"), caption, style);
+        showUnreadableAttributes();
         SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
     }
     catch (const nlohmann::json::type_error& e)
     {
-        wxMessageBox(wxS("读取特有属性时发生类型错误"), caption, style);
+        showReadFault(wxS("读取特有属性时发生类型错误"));
         SPDLOG_ERROR("Type error:{}", e.what());
     }
     catch (const std::exception& e)
     {
-        wxMessageBox(wxS("解析或读取特有属性时发生未知错误"), caption, style);
+        showReadFault(wxS("解析或读取特有属性时发生未知错误"));
         SPDLOG_ERROR("Standard exception:{}", e.what());
     }
     return false;

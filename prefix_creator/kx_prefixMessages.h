@@ -15,6 +15,9 @@ void showHintBox(const wxString& message, const wxString& caption, wxWindow* par
 // A Yes/No question (exclamation icon, centred); true only for Yes.
 bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent);
 
+// The box of stored unique attributes that cannot be read (no parent).
+void showUnreadableAttributes();
+
 // Runs `read`, which reads stored unique-attribute JSON. A fault of the text
 // is shown in a box and logged, by its kind (malformed, mistyped, other), and
 // gives false.

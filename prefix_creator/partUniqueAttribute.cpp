@@ -3,6 +3,7 @@
 #include "candidate_icon_svg.h"
 #include "kx_attributeReading.h"
 #include "kx_numberText.h"
+#include "kx_numberValidator.h"
 #include "kx_storedJson.h"
 #include "wxResource.h"
 
@@ -11,9 +12,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valnum.h>
-
-#include <limits>
 
 using nlohmann::json;
 
@@ -159,9 +157,8 @@ void partUniqueAttribute::makeValueField(bool readOnly, const wxString& text, co
     const long style = readOnly ? wxTE_READONLY : 0;
     if (m_type == UA_NUMBER_INPUT && !readOnly)
     {
-        wxFloatingPointValidator<double> validator(4, nullptr, wxNUM_VAL_NO_TRAILING_ZEROES);
-        validator.SetRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
-        txt_value = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style, validator);
+        txt_value = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style,
+                                   kx_numberValidator(4));
     }
     else
         txt_value = new wxTextCtrl(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, style);

@@ -1,3 +1,4 @@
+#include "comma_locale.h"
 #include "find_window.h"
 #include "sizer_placing.h"
 #include "value_form_fixture.h"
@@ -166,6 +167,65 @@ TEST_F(ValueForm, EachRowChecksItsValueByItsKindAndColoursItsField)
         EXPECT_EQ(fieldOf(row)->GetBackgroundColour(), c.valid ? kWhite : kPink);
         EXPECT_EQ(m_form->validityCheck(), c.valid);
     }
+}
+
+// Keys typed into a number field, one by one, as its validator lets them in
+// (the native control inserts what the validator passes on); then the field
+// loses the focus, and the validator tidies its text.
+wxString typedIntoNumberField(wxTextCtrl* field, const wxString& keys)
+{
+    field->Clear();
+    for (const wxUniChar key : keys)
+    {
+        field->SetInsertionPointEnd();
+        wxKeyEvent press(wxEVT_CHAR);
+        press.m_uniChar = key;
+        press.m_keyCode = static_cast<int>(key.GetValue());
+        press.SetEventObject(field);
+        field->GetValidator()->ProcessEventLocally(press);
+        if (press.GetSkipped())
+            field->AppendText(wxString(key));
+    }
+    wxFocusEvent leaving(wxEVT_KILL_FOCUS, field->GetId());
+    leaving.SetEventObject(field);
+    field->GetValidator()->ProcessEventLocally(leaving);
+    return field->GetValue();
+}
+
+TEST_F(ValueForm, TheNumberFieldTakesTheDecimalPointTheCheckReadsInEveryLocale)
+{
+    const struct
+    {
+        const char* keys;
+        const char* shown;
+    } cases[] = {
+        {"2.5", "2.5"},
+        {"-0.125", "-0.125"},
+        // Refused keys: a comma, a second point, a fifth decimal, a letter.
+        {"2,5", "25"},
+        {"1..5", "1.5"},
+        {"1.23456", "1.2345"},
+        {"12a", "12"},
+        // Tidied on leaving: trailing zeros go, and what is no number.
+        {"2.50", "2.5"},
+        {"-", ""},
+    };
+    const auto expectTyped = [&] {
+        m_form->clearForm();
+        m_form->generateForm(textOf({definition(UA_NUMBER_INPUT, nullptr, nullptr, true)}));
+        wxTextCtrl* field = fieldOf(onlyRow());
+        for (const auto& c : cases)
+        {
+            EXPECT_EQ(typedIntoNumberField(field, c.keys).utf8_string(), c.shown) << c.keys;
+            EXPECT_EQ(m_form->validityCheck(), *c.shown != '\0') << c.keys;
+        }
+    };
+    expectTyped();
+
+    CommaDecimalLocale comma;
+    if (!CommaDecimalLocale::toolkitUsesComma())
+        GTEST_SKIP() << "No decimal-comma locale here, and none can be compiled: the field is untested in one";
+    expectTyped();
 }
 
 TEST_F(ValueForm, TheFormsCheckStopsAtTheFirstFailingRow)

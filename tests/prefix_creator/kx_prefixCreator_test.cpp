@@ -512,9 +512,12 @@ TEST_F(PrefixPage, DeletesEveryVersionOfTheSelectedPrefixAfterAYes)
 
 TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
 {
+    execute(kx_sqlite::getDatabase(), "insert into tbl_mat_prefix(prefix, name, template) "
+                                      "values(CAST(X'4434ff' AS TEXT), 'n', 'P')");
     m_page->reloadDataIntoList();
-    const auto expectRefused = [&](const std::string& line) {
-        select("A1");
+    // `listedAfter`: a delete that ran reads the list again.
+    const auto expectRefused = [&](const std::string& prefix, const std::string& line, const Names& listedAfter) {
+        select(prefix);
         LogCapture log(prefixCreatorLogger());
         DialogScript script;
         script.answerMessage(wxID_YES).answerMessage(wxID_OK);
@@ -522,22 +525,32 @@ TEST_F(PrefixPage, AFailedDeleteIsShownAndRemovesNothing)
         ASSERT_EQ(script.shown().size(), 2u);
         expectBox(script.shown()[1], wxS("遇到未知错误"), wxS("写入数据失败"), error, m_frame.get());
         EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
-        EXPECT_EQ(listed().size(), 3u) << "the list is not reloaded";
+        Names names = listed();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, listedAfter);
     };
+    const Names all{"A1", "B2", "C3", "D4\\377"};
 
     execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 1");
-    expectRefused("Fail to step:attempt to write a readonly database");
+    expectRefused("A1", "Fail to step:attempt to write a readonly database", all);
     execute(kx_sqlite::getDatabase(), "PRAGMA query_only = 0");
     {
         const Connection other = secondConnection(m_path);
         execute(other.get(), "BEGIN EXCLUSIVE");
-        expectRefused("Fail to step:database is locked");
+        expectRefused("A1", "Fail to step:database is locked", all);
     }
     EXPECT_EQ(stored("A1").size(), 2u);
 
+    // Deleting matched no row: the listed text is not the stored bytes, or
+    // another program deleted the rows first.
+    expectRefused("D4\\377", "Fail to delete:no stored row has the prefix D4\\377", all);
+    EXPECT_EQ(rowsOf("select count(*) from tbl_mat_prefix where prefix = CAST(X'4434ff' AS TEXT)"), Rows{{"1"}});
+    execute(secondConnection(m_path).get(), "delete from tbl_mat_prefix where prefix = 'B2'");
+    expectRefused("B2", "Fail to delete:no stored row has the prefix B2", Names{"A1", "C3", "D4\\377"});
+
     makeDatabase(file("bare.db"), "create table other(x)");
     ASSERT_TRUE(kx_sqlite::openSqlite(file("bare.db")));
-    expectRefused("Fail to prepare:no such table: tbl_mat_prefix");
+    expectRefused("A1", "Fail to prepare:no such table: tbl_mat_prefix", Names{"A1", "C3", "D4\\377"});
 }
 
 TEST_F(PrefixPage, APrefixTheDatabaseCannotBindIsShownAndNothingIsDeleted)
@@ -588,29 +601,66 @@ TEST_F(PrefixPage, AReloadWhileAnEntryIsOpenKeepsItButDropsTheKindChoice)
 
 TEST_F(PrefixPage, ReportsAListItCannotRead)
 {
-    const auto expectReported = [&](const std::string& line) {
+    // One box and log line per failed read. A list read cut short still
+    // refreshes the kind choices; one that cannot be prepared leaves them.
+    const auto expectReported = [&](const std::vector<std::string>& lines, const Names& kinds) {
         LogCapture log(prefixCreatorLogger());
         DialogScript script;
-        script.answerMessage(wxID_OK);
+        for (size_t i = 0; i < lines.size(); ++i)
+            script.answerMessage(wxID_OK);
         m_page->reloadDataIntoList();
-        expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
-        EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, line}}));
+        ASSERT_EQ(script.shown().size(), lines.size());
+        std::vector<LogLine> logged;
+        for (size_t i = 0; i < lines.size(); ++i)
+        {
+            expectBox(script.shown()[i], wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
+            logged.push_back({err, lines[i]});
+        }
+        EXPECT_EQ(log.lines(), logged);
         EXPECT_EQ(m_list->GetItemCount(), 0);
-        EXPECT_EQ(m_kind->GetCount(), 0u) << "the kind choices are not refilled";
+        Names choices;
+        for (const wxString& choice : m_kind->GetStrings())
+            choices.push_back(choice.utf8_string());
+        EXPECT_EQ(choices, kinds);
     };
+    m_page->reloadDataIntoList();
+    ASSERT_EQ(m_kind->GetCount(), 5u);
     {
+        // Locked, the kind list cannot be read either: the choices are emptied.
         const Connection other = secondConnection(m_path);
         execute(other.get(), "BEGIN EXCLUSIVE");
-        expectReported("Fail to step:database is locked");
+        expectReported({"Fail to step:database is locked", "Fail to step:database is locked"}, {});
     }
+
+    // A file whose prefix rows break off: the overflow pages of a long row
+    // are zeroed. Its own kind list stays readable.
+    const std::string damaged = file("damaged.db");
+    ASSERT_TRUE(kx_sqlite::createNewSqlite(damaged));
+    execute(kx_sqlite::getDatabase(),
+            "insert into tbl_mat_prefix(prefix, name, template, unique_attribute) values"
+            "('A1', 'n', 'P', ''), ('Z9', 'n', 'P', printf('%.*c', 20000, 'x'));"
+            "insert into tbl_mat_template(template, log_time) values"
+            "('[{\"name\":\"损坏库的种类\",\"id\":80}]', '2999-01-01 00:00:00')");
+    kx_sqlite::m_sqlite.reset();
+    const Names overflow = columnOf("select pageno from dbstat where name = 'tbl_mat_prefix' and pagetype = 'overflow'",
+                                    secondConnection(damaged).get());
+    ASSERT_FALSE(overflow.empty());
+    std::string bytes = readFile(damaged);
+    const size_t pageSize = 4096;
+    for (const std::string& page : overflow)
+        bytes.replace((std::stoul(page) - 1) * pageSize, pageSize, pageSize, '\0');
+    writeFile(damaged, bytes);
+    ASSERT_TRUE(kx_sqlite::openSqlite(damaged));
+    expectReported({"Fail to step:database disk image is malformed"}, {"损坏库的种类"});
 
     makeDatabase(file("bare.db"), "create table other(x)");
     ASSERT_TRUE(kx_sqlite::openSqlite(file("bare.db")));
-    expectReported("Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem);
+    expectReported({"Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem}, {"损坏库的种类"});
 
     writeFile(file("notes.db"), "no database, only text\n");
     ASSERT_TRUE(kx_sqlite::openSqlite(file("notes.db")));
-    expectReported("Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem);
+    expectReported({"Fail to prepare sql:" + db_tbl_mat_prefix::m_sql_queryAllItem}, {"损坏库的种类"});
+
 }
 
 TEST_F(PrefixPage, APageOfNoCatalogueReadsAndDeletesNothing)
@@ -658,6 +708,76 @@ TEST_F(PrefixPage, ShowsWhatItCanReadOfUnreadableAttributesAndOpensNoEntryWithTh
         expectBrowsing({true, true, true, true}, true);
         EXPECT_EQ(m_prefix->GetValue(), "A1");
     }
+}
+
+TEST_F(PrefixPage, ARowOfStoredBytesThatAreNoTextShowsThemEscapedAndOpensNoEntry)
+{
+    const struct
+    {
+        const char* values;  // prefix, name, template, remark, sample, unique_attribute
+        Names cells;
+        // The columns the log names; none for a readable row.
+        const char* unreadable;
+        // Escaped attributes are no JSON: selecting the row reports them too.
+        bool attributesReported;
+    } cases[] = {
+        {R"('U1', 'n', 'P', 'r', 's', CAST(X'5b7b226e616d65223a22ff227d5d' AS TEXT))",
+         {"U1", "n", "外购件", "r", "s", R"([{"name":"\377"}])"}, "unique_attribute", true},
+        // A name cut inside its last character; a blob, even of plain ASCII.
+        {"'U2', CAST(X'e794b2e794' AS TEXT), 'P', X'72', 's', ''", {"U2", "甲\\347\\224", "外购件", "r", "s", ""},
+         "name, remark", false},
+        {"CAST(X'5533ff' AS TEXT), 'n', X'45', 'r', 's', ''", {"U3\\377", "n", "半成品组装件", "r", "s", ""},
+         "prefix, template", false},
+        // NULL and an empty blob hold no bytes to read.
+        {"'U4', 'n', 'P', NULL, 's', X''", {"U4", "n", "外购件", "", "s", ""}, "", false},
+    };
+    for (const auto& c : cases)
+        execute(kx_sqlite::getDatabase(),
+                std::string("insert into tbl_mat_prefix(prefix, name, template, remark, sample, unique_attribute) "
+                            "values(") +
+                    c.values + ")");
+    const Rows storedBefore = rowsOf("select count(*) from tbl_mat_prefix");
+    m_page->reloadDataIntoList();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.cells[0]);
+        const int row = rowOf(c.cells[0]);
+        ASSERT_NE(row, -1);
+        EXPECT_EQ(cellsOf(m_list)[static_cast<size_t>(row)], c.cells);
+        {
+            DialogScript script;
+            if (c.attributesReported)
+                script.answerMessage(wxID_OK);
+            select(c.cells[0]);
+        }
+        expectBrowsing({true, true, true, true}, true);
+        EXPECT_EQ(m_name->GetValue().utf8_string(), c.cells[1]);
+        if (!*c.unreadable)
+        {
+            click(m_edit);
+            expectEditing();
+            DialogScript abort;
+            abort.answerMessage(wxID_YES);
+            click(m_abort);
+            continue;
+        }
+        // Saved, the escapes would replace the stored bytes as the newest version.
+        for (wxWindow* button : {m_copy, m_edit})
+        {
+            LogCapture log(prefixCreatorLogger());
+            DialogScript script;
+            script.answerMessage(wxID_OK);
+            click(button);
+            expectBox(script.only(), wxS("特有属性解析错误"), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE,
+                      parentless());
+            EXPECT_EQ(log.lines(), (std::vector<LogLine>{{err, "Unreadable stored text in the row of prefix " +
+                                                                   c.cells[0] + ": " + c.unreadable}}));
+            expectBrowsing({true, true, true, true}, true);
+            EXPECT_EQ(m_prefix->GetValue().utf8_string(), c.cells[0]) << "the row stays on show";
+        }
+    }
+    EXPECT_EQ(rowsOf("select count(*) from tbl_mat_prefix"), storedBefore);
 }
 
 TEST_F(PrefixPage, ActivatingARowOpensNoPreviewWithoutAttributesOrWhileEditing)

@@ -1,15 +1,10 @@
+#include "comma_locale.h"
 #include "kx_uniqueAttribute.h"
-#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <clocale>
-#include <cstdlib>
-#include <filesystem>
 #include <iostream>
-#include <locale>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,48 +58,6 @@ void expectSameRecord(const kx_uniqueAttribute& actual, const kx_uniqueAttribute
     EXPECT_EQ(actual.m_value, expected.m_value);
 }
 
-// A decimal comma for C++ streams and for the C library. The machine may
-// have no such locale installed; then one is compiled for the test, where
-// the locale sources are at hand.
-class CommaDecimalLocale
-{
-public:
-    CommaDecimalLocale()
-        : m_cpp(std::locale::global(std::locale(std::locale::classic(), new Comma)))
-        , m_c(std::setlocale(LC_NUMERIC, nullptr))
-    {
-        if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") || !std::filesystem::exists("/usr/share/i18n/locales/de_DE"))
-            return;
-        const std::string compiled = m_dir.file("de_DE.UTF-8");
-        if (std::system(("localedef -i de_DE -f UTF-8 '" + compiled + "' >/dev/null 2>&1").c_str()) != 0)
-            return;
-        if (const char* old = std::getenv("LOCPATH"))
-            m_oldLocPath = old;
-        setenv("LOCPATH", m_dir.path().c_str(), 1);
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    }
-    ~CommaDecimalLocale()
-    {
-        std::setlocale(LC_NUMERIC, m_c.c_str());
-        if (m_oldLocPath)
-            setenv("LOCPATH", m_oldLocPath->c_str(), 1);
-        else
-            unsetenv("LOCPATH");
-        std::locale::global(m_cpp);
-    }
-
-    static bool cLibraryUsesComma() { return std::localeconv()->decimal_point == std::string(","); }
-
-private:
-    struct Comma : std::numpunct<char>
-    {
-        char do_decimal_point() const override { return ','; }
-    };
-    TempDir m_dir;
-    std::locale m_cpp;
-    std::string m_c;
-    std::optional<std::string> m_oldLocPath;
-};
 } // namespace
 
 TEST(UniqueAttributeKinds, TextsAndValuesMapToEachOtherBooleanBeingTheFallback)
