@@ -1,12 +1,17 @@
 // The harness itself: if these fail, every window test's verdict is suspect.
 #include "dialog_script.h"
+#include "gtk_log_capture.h"
 #include "wx_log_capture.h"
 
+#include <glib.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/textdlg.h>
 
 namespace
@@ -88,4 +93,28 @@ TEST(WxLogCapture, RecordsToolkitLogLinesAndGivesTheTargetBack)
         EXPECT_TRUE(log.lines().empty());
     }
     EXPECT_EQ(wxLog::GetActiveTarget(), before);
+}
+
+TEST(GtkLogCapture, RecordsTheCriticalLinesOfGtkHoweverTheyAreLogged)
+{
+    GtkLogCapture gtk;
+    g_log("Gtk", G_LOG_LEVEL_CRITICAL, "through the classic call");
+    g_log_structured("Gtk", G_LOG_LEVEL_CRITICAL, "MESSAGE", "through structured logging");
+    g_log("Gtk", G_LOG_LEVEL_WARNING, "a warning");
+    g_log("Gdk", G_LOG_LEVEL_CRITICAL, "another domain");
+    {
+        GtkLogCapture inner;
+        g_log("Gtk", G_LOG_LEVEL_CRITICAL, "while another capture runs");
+        EXPECT_EQ(inner.criticals(), std::vector<std::string>{"while another capture runs"});
+    }
+    // GTK's own: an unlabelled radio button laid out below its minimum width.
+    wxFrame frame(nullptr, wxID_ANY, "frame");
+    auto* panel = new wxPanel(&frame);
+    new wxRadioButton(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(20, 20));
+    frame.Show();
+    layOutAndDraw();
+
+    EXPECT_EQ(gtk.criticals(),
+              (std::vector<std::string>{"through the classic call", "through structured logging",
+                                        "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkRadioButton"}));
 }
