@@ -175,6 +175,7 @@ void mainFrame::loadDatabase(bool (*load)(const std::string&), const wxString& p
 
 void mainFrame::reloadPages()
 {
+    const bool firstShown = !m_notebook->IsShown();
     {
         // Redrawn once, after every list is filled.
         wxWindowUpdateLocker noRedraw(this);
@@ -187,6 +188,21 @@ void mainFrame::reloadPages()
     }
     // The notebook has just been shown.
     Layout();
+    if (firstShown)
+        sizePagesToNotebook();
+}
+
+void mainFrame::sizePagesToNotebook()
+{
+    // GTK first draws a page with its windows at the sizes they have, and
+    // only then tells the page its own size. A page the hidden notebook
+    // never showed has had none: its splitter still has the toolkit's default
+    // size, and the list beside the sash that splitter's height, too low for
+    // a scrolled list's scroll bars (GTK logs a critical line for each). Laid
+    // out at the notebook's size now, each page is drawn at sizes that fit;
+    // GTK's exact one follows at once.
+    for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
+        m_notebook->GetPage(i)->SetSize(m_notebook->GetClientSize());
 }
 
 void mainFrame::onClick_about(wxCommandEvent&)

@@ -39,6 +39,7 @@ private:
     void loadDatabase(bool (*load)(const std::string&), const wxString& path, const wxString& failureMessage,
                       const wxString& failureCaption);
     void reloadPages();
+    void sizePagesToNotebook();
 
     wxToolBar* m_toolBar = nullptr;
     wxToolBarToolBase* m_toolNew = nullptr;

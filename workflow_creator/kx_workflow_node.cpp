@@ -39,6 +39,22 @@ void rememberSize(const wxString& key, const wxWindow* control)
     measuredSizes().emplace(key, control->GetSize());
 }
 
+// The node's select button keeps its small square place. An unlabelled radio
+// button is wider than that in the stock GTK theme, by its indicator's side
+// margins (28 pixels against 20), and GTK logs a critical line for every one
+// laid out below its minimum width; without the margins it fits.
+class nodeSelectButton : public wxRadioButton
+{
+public:
+    nodeSelectButton(wxWindow* parent, wxWindowID id, const wxSize& size)
+        : wxRadioButton(parent, id, wxEmptyString, wxDefaultPosition, size, 0)
+    {
+#ifdef __WXGTK3__
+        GTKApplyCssStyle("radio { margin-left: 0; margin-right: 0; }");
+#endif
+    }
+};
+
 // A step or place beyond what an id can hold gives the empty id, which the
 // node's check refuses.
 tl_workflow_node_id nodeIdOf(std::uint64_t major, std::uint64_t minor)
@@ -74,7 +90,7 @@ kx_workflow_node::kx_workflow_node(wxWindow* parent, const tl_workflow_node_id& 
     const wxSize selectBox = FromDIP(wxSize(selectSize, selectSize));
     rb_unselected = new wxRadioButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, selectBox, wxRB_GROUP);
     rb_unselected->Hide();
-    cb_select = new wxRadioButton(this, selectId, wxEmptyString, wxDefaultPosition, selectBox, 0);
+    cb_select = new nodeSelectButton(this, selectId, selectBox);
     // The button has no label: this is what a screen reader names it by.
     cb_select->SetToolTip(wxS("选择本节点"));
     mainSizer->Add(cb_select, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "dialog_script.h"
 #include "dlg_about.h"
 #include "event.h"
+#include "gtk_log_capture.h"
 #include "icon_spy.h"
 #include "kx_prefixCreator.h"
 #include "kx_sqlite.h"
@@ -250,6 +251,14 @@ TEST_F(MainFrame, NewCreatesTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)
     expectThePagesShow(path);
     // The hidden page was really reloaded: it shows the new database's default kind lists.
     EXPECT_EQ(templateListSizes(), (std::vector<int>{5, 23, 5}));
+}
+
+TEST_F(MainFrame, TheFirstNewShowsThePagesWithoutAToolkitCritical)
+{
+    GtkLogCapture gtk;
+    tool(wxID_NEW, file("new.db"));
+    layOutAndDraw();
+    EXPECT_EQ(gtk.criticals(), std::vector<std::string>());
 }
 
 TEST_F(MainFrame, OpenOpensTheDatabaseThenReloadsEveryPageAndShowsTheNotebook)

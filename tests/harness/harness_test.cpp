@@ -1,13 +1,23 @@
 // The harness itself: if these fail, every window test's verdict is suspect.
 #include "dialog_script.h"
+#include "gtk_log_capture.h"
+#include "temp_dir.h"
 #include "wx_log_capture.h"
 
+#include <glib.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
+#include <wx/frame.h>
 #include <wx/msgdlg.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
 #include <wx/textdlg.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
 
 namespace
 {
@@ -21,6 +31,42 @@ void scriptAnswerNeverUsed()
     DialogScript dialogs;
     dialogs.answerMessage(wxID_OK);
 }
+
+std::vector<std::filesystem::path> entriesOf(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> entries;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        entries.push_back(entry.path());
+    return entries;
+}
+
+// Sets an environment variable for the scope, and puts its value back.
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const char* value) : m_name(name)
+    {
+        if (const char* before = std::getenv(name))
+            m_before = before;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (m_before)
+            setenv(m_name, m_before->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_before;
+};
 } // namespace
 
 TEST(DialogScript, AnswersAndRecordsMessageBoxes)
@@ -88,4 +134,64 @@ TEST(WxLogCapture, RecordsToolkitLogLinesAndGivesTheTargetBack)
         EXPECT_TRUE(log.lines().empty());
     }
     EXPECT_EQ(wxLog::GetActiveTarget(), before);
+}
+
+TEST(GtkLogCapture, RecordsTheCriticalLinesOfGtkHoweverTheyAreLogged)
+{
+    GtkLogCapture gtk;
+    g_log("Gtk", G_LOG_LEVEL_CRITICAL, "through the classic call");
+    g_log_structured("Gtk", G_LOG_LEVEL_CRITICAL, "MESSAGE", "through structured logging");
+    g_log("Gtk", G_LOG_LEVEL_WARNING, "a warning");
+    g_log("Gdk", G_LOG_LEVEL_CRITICAL, "another domain");
+    {
+        GtkLogCapture inner;
+        g_log("Gtk", G_LOG_LEVEL_CRITICAL, "while another capture runs");
+        EXPECT_EQ(inner.criticals(), std::vector<std::string>{"while another capture runs"});
+    }
+    // GTK's own: an unlabelled radio button laid out below its minimum width.
+    wxFrame frame(nullptr, wxID_ANY, "frame");
+    auto* panel = new wxPanel(&frame);
+    new wxRadioButton(panel, wxID_ANY, wxString(), wxDefaultPosition, wxSize(20, 20));
+    frame.Show();
+    layOutAndDraw();
+
+    EXPECT_EQ(gtk.criticals(),
+              (std::vector<std::string>{"through the classic call", "through structured logging",
+                                        "gtk_box_gadget_distribute: assertion 'size >= 0' failed in GtkRadioButton"}));
+}
+
+TEST(TestTempRoot, ADeathTestChildMakesItsDirectoriesInTheTestsFolder)
+{
+    const char* folder = std::getenv("ZENNA_TEST_FOLDER");
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(entriesOf(folder).empty());
+    // The child ends without unwinding: its directory outlives it.
+    EXPECT_EXIT(
+        {
+            TempDir child;
+            std::_Exit(std::filesystem::is_directory(child.path()) ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    EXPECT_EQ(entriesOf(folder).size(), 1u);
+}
+
+TEST(TestTempRoot, RemovesTheTestsFolderWithAllItHoldsWhenTheTestEnds)
+{
+    TestTempRoot root;
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::path folder;
+    {
+        // As for a test of its own, outside the folder of this one.
+        ScopedVariable outside("ZENNA_TEST_FOLDER", nullptr);
+        root.OnTestStart(test);
+        ASSERT_NE(std::getenv("ZENNA_TEST_FOLDER"), nullptr);
+        folder = std::getenv("ZENNA_TEST_FOLDER");
+        // What a child left, and a directory of the test's own.
+        std::filesystem::create_directories(folder / "zenna-test-child" / "home");
+        const TempDir own;
+        EXPECT_EQ(own.path().parent_path(), folder);
+        root.OnTestEnd(test);
+        EXPECT_EQ(std::getenv("ZENNA_TEST_FOLDER"), nullptr);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }

@@ -1,9 +1,31 @@
 #include "dialog_script.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/textdlg.h>
+
+#include <chrono>
+#include <thread>
+
+namespace
+{
+// Leaves the chooser at `path` as a user's pick leaves it. GTK's chooser
+// takes a path in its own time (until then it reports none); one closed
+// before that goes on working on it afterwards, on parts already gone, and
+// logs critical lines the code under test did not cause.
+void choose(wxFileDialogBase* chooser, const wxString& path)
+{
+    chooser->SetPath(path);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (chooser->GetPath().empty() && std::chrono::steady_clock::now() < deadline)
+    {
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+} // namespace
 
 ShownDialog describeDialog(wxDialog* dialog)
 {
@@ -113,7 +135,7 @@ int DialogScript::Enter(wxDialog* dialog)
     if (answer.respond)
         return answer.respond(dialog);
     if (answer.id == wxID_OK && answer.kind == ShownDialog::Kind::file)
-        static_cast<wxFileDialogBase*>(dialog)->SetPath(answer.text);
+        choose(static_cast<wxFileDialogBase*>(dialog), answer.text);
     if (answer.id == wxID_OK && answer.kind == ShownDialog::Kind::textEntry)
         static_cast<wxTextEntryDialog*>(dialog)->SetValue(answer.text);
     return answer.id;

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <string>
 
-// A fresh directory for one test, removed afterwards.
+// A fresh directory for one test, removed afterwards. Within a test it lies
+// in the test's folder (TestTempRoot), elsewhere in the temporary directory.
 class TempDir
 {
 public:
@@ -37,6 +38,22 @@ private:
     std::string m_oldHome;
     bool m_hadHome = false;
     std::filesystem::path m_oldCwd;
+};
+
+// Gives each test one folder that holds every temporary directory of the
+// test, made when the test starts and removed with all it holds when it ends.
+// A death test's child runs the test again in a process of its own, which
+// ends without unwinding: the directories it made would stay. The child
+// takes its parent's folder instead (it inherits the parent's environment),
+// so the parent removes them too, however the child ended.
+class TestTempRoot : public testing::EmptyTestEventListener
+{
+public:
+    void OnTestStart(const testing::TestInfo& test) override;
+    void OnTestEnd(const testing::TestInfo& test) override;
+
+private:
+    std::filesystem::path m_root;  // empty where the folder is a parent's
 };
 
 // Writes `content` to `path` as it stands.

@@ -2,6 +2,7 @@
 // can run under a virtual display, and turns the toolkit's complaints
 // (assertions, error logs, stray modal dialogs) into test failures.
 #include "dialog_script.h"
+#include "temp_dir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -43,6 +44,7 @@ int main(int argc, char** argv)
 
     testing::InitGoogleTest(&argc, argv);
     testing::GTEST_FLAG(death_test_style) = "threadsafe";
+    testing::UnitTest::GetInstance()->listeners().Append(new TestTempRoot);
 
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv))

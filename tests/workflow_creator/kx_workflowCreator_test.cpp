@@ -1,6 +1,7 @@
 #include "dialog_script.h"
 #include "dlg_show_workflowJson.h"
 #include "find_window.h"
+#include "gtk_log_capture.h"
 #include "kx_sqlite.h"
 #include "kx_workflowCreator.h"
 #include "kx_workflow_head.h"
@@ -552,6 +553,28 @@ TEST_F(Page, ASelectionLoadsTheRowReadOnlyOnlyWhileBrowsing)
     EXPECT_EQ(toolbar(), onlyNew);
     EXPECT_FALSE(formArea()->IsShown());
     EXPECT_FALSE(button(wxID_SAVE)->IsShown());
+}
+
+TEST_F(Page, ATemplateOfSeveralNodesIsShownReloadedAndClearedWithoutAToolkitCritical)
+{
+    storeTemplate(7, "七",
+                  documentOf(7, "七",
+                             {{"1", "起", "起", ""}, {"2.1", "审", "审批", ""}, {"2.2", "核", "核对", ""},
+                              {"3", "批", "批准", ""}})
+                      .dump());
+    m_page->reloadDataIntoList();
+    GtkLogCapture gtk;
+
+    selectRow(rowOf("7"));
+    layOutAndDraw();
+    m_page->reloadDataIntoList();
+    layOutAndDraw();
+    selectRow(rowOf("7"));
+    layOutAndDraw();
+    // Another row clears the form before it shows its own.
+    selectRow(rowOf("-1"));
+    layOutAndDraw();
+    EXPECT_EQ(gtk.criticals(), std::vector<std::string>());
 }
 
 TEST_F(Page, ADoubleClickShowsTheStoredDocumentIndentedWhileBrowsingOnly)
