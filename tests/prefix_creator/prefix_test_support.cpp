@@ -35,15 +35,6 @@ wxWindow* fieldBeside(wxWindow* parent, const wxString& label)
     return field;
 }
 
-void click(wxWindow* button)
-{
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->IsEnabled()) << "a disabled button cannot be clicked";
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
-
 void selectRow(wxDataViewListCtrl* list, int row)
 {
     list->UnselectAll();

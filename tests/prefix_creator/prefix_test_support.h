@@ -1,5 +1,6 @@
 #pragma once
 
+#include "click.h"
 #include "dialog_script.h"
 #include "other_top_window.h"
 #include "temp_dir.h"
@@ -16,9 +17,6 @@ class wxFrame;
 
 // The window that follows the label `label` in the sizer of `parent`.
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label);
-
-// A user's click: only an enabled button can be clicked.
-void click(wxWindow* button);
 
 // Selects the row (none for -1) and tells the list's owner, as a user's click would.
 void selectRow(wxDataViewListCtrl* list, int row);
