@@ -783,12 +783,20 @@ TEST_F(PrefixPage, ARowOfStoredBytesThatAreNoTextShowsThemEscapedAndOpensNoEntry
 TEST_F(PrefixPage, ActivatingARowOpensNoPreviewWithoutAttributesOrWhileEditing)
 {
     m_page->reloadDataIntoList();
+    DialogScript script;  // answers nothing: a preview or a box would be refused
     select("B2");
-    activateSelection(m_list);  // no attributes: nothing opens
+    activateSelection(m_list);
+    EXPECT_TRUE(script.shown().empty()) << "a row without attributes opens nothing";
+    expectBrowsing({true, true, true, true}, true);
+    EXPECT_EQ(m_prefix->GetValue(), "B2");
 
+    // A1's attributes would be shown, or refused with a box, while browsing.
     select("A1");
     click(m_edit);
-    activateSelection(m_list);  // editing: nothing opens
+    activateSelection(m_list);
+    EXPECT_TRUE(script.shown().empty()) << "a row being edited opens nothing";
+    expectEditing();
+    EXPECT_EQ(m_prefix->GetValue(), "A1");
 }
 
 TEST_F(PrefixPage, ActivatingABrowsedRowShowsItsAttributesInThePreview)
