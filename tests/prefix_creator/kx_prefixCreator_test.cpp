@@ -69,12 +69,7 @@ protected:
         m_list = findWindow<wxDataViewListCtrl>(m_page, 20);
         m_form = findWindow<kx_prefixDetail>(m_page);
         ASSERT_TRUE(m_new && m_copy && m_edit && m_delete && m_save && m_abort && m_list && m_form);
-        m_prefix = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("编码前缀")));
-        m_name = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("编码名称")));
-        m_kind = dynamic_cast<wxComboBox*>(fieldBeside(m_form, wxS("模板")));
-        m_remark = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("备注")));
-        m_sample = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("示例")));
-        ASSERT_TRUE(m_prefix && m_name && m_kind && m_remark && m_sample);
+        findFormFields(m_form);
     }
 
     Names listed() const { return cellsInColumn(m_list, 0); }
@@ -136,11 +131,6 @@ protected:
     wxButton* m_abort = nullptr;
     wxDataViewListCtrl* m_list = nullptr;
     kx_prefixDetail* m_form = nullptr;
-    wxTextCtrl* m_prefix = nullptr;
-    wxTextCtrl* m_name = nullptr;
-    wxComboBox* m_kind = nullptr;
-    wxTextCtrl* m_remark = nullptr;
-    wxTextCtrl* m_sample = nullptr;
 };
 } // namespace
 
