@@ -1,3 +1,4 @@
+#include "click.h"
 #include "dialog_script.h"
 #include "dlg_about.h"
 #include "other_top_window.h"
@@ -188,8 +189,7 @@ TEST_F(AboutDialog, CopiesSixLabelledLinesToTheClipboard)
     const auto dialog = makeAbout();
     const auto rows = gridRows(*dialog);
     ASSERT_EQ(rows.size(), 9u);
-    wxCommandEvent click(wxEVT_BUTTON, 10052);
-    dialog->FindWindow(10052)->ProcessWindowEvent(click);
+    click(dialog->FindWindow(10052));
 
     ASSERT_TRUE(wxTheClipboard->Open());
     wxTextDataObject data;
@@ -213,8 +213,7 @@ TEST_F(AboutDialog, AClipboardThatCannotBeOpenedGivesABox)
     // Held open here, the clipboard cannot be opened again; the toolkit also
     // asserts on that. Data put on the clipboard now would be a second
     // assertion ("clipboard not open").
-    wxCommandEvent click(wxEVT_BUTTON, 10052);
-    EXPECT_NONFATAL_FAILURE(dialog->FindWindow(10052)->ProcessWindowEvent(click), "clipboard already open");
+    EXPECT_NONFATAL_FAILURE(click(dialog->FindWindow(10052)), "clipboard already open");
     wxTheClipboard->Close();
 
     const ShownDialog& box = script.only();

@@ -1,4 +1,5 @@
 #include "dlg_uniqueAttribute.h"
+#include "button_event.h"
 #include "dialog_script.h"
 #include "event.h"
 #include "find_window.h"
@@ -602,9 +603,10 @@ TEST_F(DefinitionDialog, TheDeleteButtonFollowsTheSelectionAndRemovesOnlyTheSele
     EXPECT_EQ(itemsOf(list()), (std::vector<wxString>{"a", "c"}));
     EXPECT_FALSE(deleteButton()->IsEnabled());
 
-    // Pressed with nothing selected (as a stray event could), it removes nothing.
+    // Its event with nothing selected (as a stray one could come; the button
+    // itself is disabled then) removes nothing.
     list()->SetSelection(wxNOT_FOUND);
-    click(deleteButton());
+    sendButtonEvent(deleteButton());
     EXPECT_EQ(itemsOf(list()), (std::vector<wxString>{"a", "c"}));
 }
 

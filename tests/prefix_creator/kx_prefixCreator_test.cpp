@@ -69,12 +69,7 @@ protected:
         m_list = findWindow<wxDataViewListCtrl>(m_page, 20);
         m_form = findWindow<kx_prefixDetail>(m_page);
         ASSERT_TRUE(m_new && m_copy && m_edit && m_delete && m_save && m_abort && m_list && m_form);
-        m_prefix = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("编码前缀")));
-        m_name = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("编码名称")));
-        m_kind = dynamic_cast<wxComboBox*>(fieldBeside(m_form, wxS("模板")));
-        m_remark = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("备注")));
-        m_sample = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, wxS("示例")));
-        ASSERT_TRUE(m_prefix && m_name && m_kind && m_remark && m_sample);
+        findFormFields(m_form);
     }
 
     Names listed() const { return cellsInColumn(m_list, 0); }
@@ -136,11 +131,6 @@ protected:
     wxButton* m_abort = nullptr;
     wxDataViewListCtrl* m_list = nullptr;
     kx_prefixDetail* m_form = nullptr;
-    wxTextCtrl* m_prefix = nullptr;
-    wxTextCtrl* m_name = nullptr;
-    wxComboBox* m_kind = nullptr;
-    wxTextCtrl* m_remark = nullptr;
-    wxTextCtrl* m_sample = nullptr;
 };
 } // namespace
 
@@ -783,12 +773,20 @@ TEST_F(PrefixPage, ARowOfStoredBytesThatAreNoTextShowsThemEscapedAndOpensNoEntry
 TEST_F(PrefixPage, ActivatingARowOpensNoPreviewWithoutAttributesOrWhileEditing)
 {
     m_page->reloadDataIntoList();
+    DialogScript script;  // answers nothing: a preview or a box would be refused
     select("B2");
-    activateSelection(m_list);  // no attributes: nothing opens
+    activateSelection(m_list);
+    EXPECT_TRUE(script.shown().empty()) << "a row without attributes opens nothing";
+    expectBrowsing({true, true, true, true}, true);
+    EXPECT_EQ(m_prefix->GetValue(), "B2");
 
+    // A1's attributes would be shown, or refused with a box, while browsing.
     select("A1");
     click(m_edit);
-    activateSelection(m_list);  // editing: nothing opens
+    activateSelection(m_list);
+    EXPECT_TRUE(script.shown().empty()) << "a row being edited opens nothing";
+    expectEditing();
+    EXPECT_EQ(m_prefix->GetValue(), "A1");
 }
 
 TEST_F(PrefixPage, ActivatingABrowsedRowShowsItsAttributesInThePreview)

@@ -55,19 +55,7 @@ protected:
         m_form = new kx_prefixDetail(m_frame.get(), partType, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                                      wxTAB_TRAVERSAL, wxPanelNameStr);
         showFrame();
-        m_prefix = text(wxS("编码前缀"));
-        m_name = text(wxS("编码名称"));
-        m_kind = dynamic_cast<wxComboBox*>(fieldBeside(m_form, wxS("模板")));
-        m_remark = text(wxS("备注"));
-        m_sample = text(wxS("示例"));
-        ASSERT_NE(m_kind, nullptr);
-    }
-
-    wxTextCtrl* text(const wxString& label)
-    {
-        auto* field = dynamic_cast<wxTextCtrl*>(fieldBeside(m_form, label));
-        EXPECT_NE(field, nullptr) << label.utf8_str();
-        return field;
+        findFormFields(m_form);
     }
 
     std::vector<wxString> kindChoices() const
@@ -98,11 +86,6 @@ protected:
     }
 
     kx_prefixDetail* m_form = nullptr;
-    wxTextCtrl* m_prefix = nullptr;
-    wxTextCtrl* m_name = nullptr;
-    wxComboBox* m_kind = nullptr;
-    wxTextCtrl* m_remark = nullptr;
-    wxTextCtrl* m_sample = nullptr;
 };
 } // namespace
 

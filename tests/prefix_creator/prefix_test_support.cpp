@@ -1,47 +1,20 @@
 #include "prefix_test_support.h"
 
+#include "find_window.h"
 #include "kx_sqlite.h"
 #include "wxResource.h"
 
 #include <gtest/gtest.h>
+#include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-
-namespace
-{
-wxWindow* fieldBesideIn(wxSizer* sizer, const wxString& label)
-{
-    bool labelFound = false;
-    for (wxSizerItem* item : sizer->GetChildren())
-    {
-        if (labelFound)
-            return item->GetWindow();
-        if (auto* text = dynamic_cast<wxStaticText*>(item->GetWindow()); text && text->GetLabel() == label)
-            labelFound = true;
-        if (item->GetSizer())
-            if (wxWindow* found = fieldBesideIn(item->GetSizer(), label))
-                return found;
-    }
-    return nullptr;
-}
-} // namespace
+#include <wx/textctrl.h>
 
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label)
 {
-    wxWindow* field = parent->GetSizer() ? fieldBesideIn(parent->GetSizer(), label) : nullptr;
+    wxWindow* field = findFieldBeside(parent, label);
     EXPECT_NE(field, nullptr) << "no field beside " << label.utf8_str();
     return field;
-}
-
-void click(wxWindow* button)
-{
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->IsEnabled()) << "a disabled button cannot be clicked";
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
 }
 
 void selectRow(wxDataViewListCtrl* list, int row)
@@ -104,6 +77,16 @@ void PrefixDatabaseTest::TearDown()
     m_frame.reset();
     kx_sqlite::m_sqlite.reset();
     FileTest::TearDown();
+}
+
+void PrefixDatabaseTest::findFormFields(wxWindow* form)
+{
+    m_prefix = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("编码前缀")));
+    m_name = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("编码名称")));
+    m_kind = dynamic_cast<wxComboBox*>(fieldBeside(form, wxS("模板")));
+    m_remark = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("备注")));
+    m_sample = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("示例")));
+    ASSERT_TRUE(m_prefix && m_name && m_kind && m_remark && m_sample) << "a field is missing or of another kind";
 }
 
 void PrefixDatabaseTest::showFrame()

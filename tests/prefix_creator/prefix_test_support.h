@@ -1,5 +1,6 @@
 #pragma once
 
+#include "click.h"
 #include "dialog_script.h"
 #include "other_top_window.h"
 #include "temp_dir.h"
@@ -11,14 +12,13 @@
 #include <string>
 #include <vector>
 
+class wxComboBox;
 class wxDataViewListCtrl;
 class wxFrame;
+class wxTextCtrl;
 
 // The window that follows the label `label` in the sizer of `parent`.
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label);
-
-// A user's click: only an enabled button can be clicked.
-void click(wxWindow* button);
 
 // Selects the row (none for -1) and tells the list's owner, as a user's click would.
 void selectRow(wxDataViewListCtrl* list, int row);
@@ -48,9 +48,17 @@ protected:
     // Shows m_frame, with a new other top window beside it.
     void showFrame();
     const wxWindow* parentless() const;
+    // Finds the five fields of the prefix detail form `form` by their labels;
+    // a missing one fails the test.
+    void findFormFields(wxWindow* form);
 
     std::string m_path;
     std::unique_ptr<wxFrame> m_frame;
+    wxTextCtrl* m_prefix = nullptr;
+    wxTextCtrl* m_name = nullptr;
+    wxComboBox* m_kind = nullptr;
+    wxTextCtrl* m_remark = nullptr;
+    wxTextCtrl* m_sample = nullptr;
 
 private:
     std::unique_ptr<OtherTopWindow> m_otherWindow;

@@ -11,14 +11,6 @@
 
 #include <ostream>
 
-void click(wxWindow* button)
-{
-    ASSERT_NE(button, nullptr);
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->GetEventHandler()->ProcessEvent(event);
-}
-
 void choose(wxComboBox* combo, int index)
 {
     ASSERT_NE(combo, nullptr);

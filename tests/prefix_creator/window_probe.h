@@ -1,5 +1,7 @@
 #pragma once
 
+#include "click.h"
+
 #include <gtest/gtest.h>
 #include <wx/colour.h>
 #include <wx/string.h>
@@ -18,9 +20,6 @@ template <class Window> Window* byId(const wxWindow* parent, int id)
     return dynamic_cast<Window*>(parent->FindWindow(id));
 }
 
-// A click on a button, handled as the toolkit would: by the button, then by
-// the windows it belongs to.
-void click(wxWindow* button);
 // The user picks entry `index` of a combo box or a list box.
 void choose(wxComboBox* combo, int index);
 void choose(wxListBox* list, int index);

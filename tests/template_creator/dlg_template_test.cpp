@@ -175,7 +175,7 @@ TEST_F(ItemDialog, OkQueuesTheItemByCatalogueAndStatusToTheParentAndHides)
         dialog->setOperationStatus(test.status);
         // A letter survives in the value field while it has no focus.
         dialog->setTemplateInfo({2, wxS("组装件"), "P"});
-        clickOn(dialog, dlg_template::m_id_btn_ok);
+        click(dialog->FindWindow(dlg_template::m_id_btn_ok));
         EXPECT_TRUE(m_receiver->received.empty()) << "queued, not sent";
         wxTheApp->ProcessPendingEvents();
 
@@ -199,7 +199,7 @@ TEST_F(ItemDialog, OkWithEmptyFieldsStillPostsAnItem)
 {
     dlg_template* dialog = makeDialog(DOCUMENT);
     dialog->setOperationStatus(OS_NEW);
-    clickOn(dialog, dlg_template::m_id_btn_ok);
+    click(dialog->FindWindow(dlg_template::m_id_btn_ok));
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(m_receiver->received, (std::vector<PostedItem>{{EVENT_NEW_DOC_TEMPLATE, 0, 0xFFFFFFFFu, "", ""}}));
 }
@@ -215,7 +215,7 @@ TEST_F(ItemDialog, CancelAndCloseEmptyTheFieldsAndHideWithoutPosting)
         dialog->setTemplateName(wxS("外购件"));
         dialog->setTemplateValue("80");
         if (std::string(way) == "cancel")
-            clickOn(dialog, dlg_template::m_id_btn_cancel);
+            click(dialog->FindWindow(dlg_template::m_id_btn_cancel));
         else
             EXPECT_TRUE(dialog->Close());
         wxTheApp->ProcessPendingEvents();

@@ -98,13 +98,6 @@ void showRows(wxWindow* panel, const std::vector<KindRow>& rows)
     }
 }
 
-void clickOn(wxWindow* window, int id)
-{
-    wxCommandEvent event(wxEVT_BUTTON, id);
-    event.SetEventObject(window->FindWindow(id));
-    window->ProcessWindowEvent(event);
-}
-
 std::vector<kx_tplCreator*> panelsOf(const kx_templateCreator* page)
 {
     return childrenOf<kx_tplCreator>(page);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "click.h"
 #include "log_capture.h"
 #include "other_top_window.h"
 #include "sizer_placing.h"
@@ -68,8 +69,6 @@ wxDataViewListCtrl* listOf(const wxWindow* panel);
 std::vector<KindRow> rowsShown(const wxWindow* panel);
 // Replaces the list's rows, as in-place edits would leave them.
 void showRows(wxWindow* panel, const std::vector<KindRow>& rows);
-// A button event with `id`, as a click on that button sends it.
-void clickOn(wxWindow* window, int id);
 // The page's kind-list panels, left to right.
 std::vector<kx_tplCreator*> panelsOf(const kx_templateCreator* page);
 // The item dialog's name field and value field.

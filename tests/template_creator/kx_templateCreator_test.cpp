@@ -37,7 +37,7 @@ protected:
         DialogScript script;
         for (std::size_t i = 0; i < boxes; ++i)
             script.answerMessage(wxID_OK);
-        clickOn(page, kx_templateCreator::m_id_btn_save);
+        click(page->FindWindow(kx_templateCreator::m_id_btn_save));
         return script.shown();
     }
 
@@ -133,7 +133,7 @@ TEST_F(TemplatePage, EverySaveStoresAllThreeListsAndReportsSuccess)
     holdNewDatabase();
     kx_templateCreator* page = makePage();
     const std::vector<kx_tplCreator*> panels = panelsOf(page);
-    clickOn(panels[1], kx_tplCreator::m_id_btn_fill);
+    click(panels[1]->FindWindow(kx_tplCreator::m_id_btn_fill));
     const std::vector<KindRow> documents = rowsShown(panels[1]);
 
     for (int round = 1; round <= 2; ++round)
@@ -273,7 +273,7 @@ TEST_P(TemplatePageSaveFailure, ReportsTheFailingPanelAndStillSavesTheOthers)
             ++counts[i];
             continue;
         }
-        clickOn(panels[i], kx_tplCreator::m_id_btn_fill);
+        click(panels[i]->FindWindow(kx_tplCreator::m_id_btn_fill));
         add(expected, failure, catalogues()[i]);
         if (failure.fault == Fault::missingTable)
             counts[i] = 0;

@@ -1,3 +1,4 @@
+#include "button_event.h"
 #include "deletion_watch.h"
 #include "dialog_script.h"
 #include "dlg_template.h"
@@ -50,7 +51,7 @@ protected:
 
     std::vector<KindRow> presetsShown(kx_tplCreator* panel)
     {
-        clickOn(panel, kx_tplCreator::m_id_btn_fill);
+        click(panel->FindWindow(kx_tplCreator::m_id_btn_fill));
         return rowsShown(panel);
     }
 
@@ -72,7 +73,7 @@ protected:
                 *offered = {fields.at(0)->GetValue().utf8_string(), fields.at(1)->GetValue().utf8_string()};
             fields.at(0)->SetValue(wxString::FromUTF8(name));
             fields.at(1)->SetValue(wxString::FromUTF8(value));
-            clickOn(dialog, dlg_template::m_id_btn_ok);
+            click(dialog->FindWindow(dlg_template::m_id_btn_ok));
             return wxID_OK;
         };
     }
@@ -274,7 +275,7 @@ TEST_F(KindListTest, ReloadShowsTheNewestStoredListOrLogsWhyItCannot)
     {
         SCOPED_TRACE(test.label);
         storeMaterialList(test.stored);
-        clickOn(panel, kx_tplCreator::m_id_btn_fill);
+        click(panel->FindWindow(kx_tplCreator::m_id_btn_fill));
         m_log.clear();
         panel->reloadDataIntoList();
 
@@ -408,6 +409,8 @@ TEST_P(KindListPanel, AMalformedStoredListIsLoggedUnderItsCatalogueWithoutABox)
               (std::vector<LogLine>{{err, std::string(catalogue().parseFailureLine) + "element 0 is not an object"}}));
 }
 
+// The add and edit buttons stay disabled in the program; their handlers are
+// reached through the buttons' events.
 TEST_P(KindListPanel, AnItemFromTheDialogIsAppendedOrReplacesExactlyItsRow)
 {
     kx_tplCreator* panel = makePanel();
@@ -420,7 +423,7 @@ TEST_P(KindListPanel, AnItemFromTheDialogIsAppendedOrReplacesExactlyItsRow)
         DialogScript script;
         std::vector<std::string> offered;
         script.answerWith(confirming("新类型", "Z", &offered));
-        clickOn(panel, kx_tplCreator::m_id_btn_add);
+        sendButtonEvent(panel->FindWindow(kx_tplCreator::m_id_btn_add));
         EXPECT_EQ(offered, (std::vector<std::string>{"", ""})) << "a new item starts empty";
     }
     EXPECT_EQ(rowsShown(panel), rows) << "queued: the row comes from the event loop";
@@ -434,7 +437,7 @@ TEST_P(KindListPanel, AnItemFromTheDialogIsAppendedOrReplacesExactlyItsRow)
         DialogScript script;
         std::vector<std::string> offered;
         script.answerWith(confirming("改过的", "Q", &offered));
-        clickOn(panel, kx_tplCreator::m_id_btn_edit);
+        sendButtonEvent(panel->FindWindow(kx_tplCreator::m_id_btn_edit));
         EXPECT_EQ(offered, (std::vector<std::string>{rows[1].name, rows[1].id}));
     }
     wxTheApp->ProcessPendingEvents();
@@ -447,7 +450,7 @@ TEST_P(KindListPanel, AnItemThatNamesNoRowOrCarriesNoRecordChangesNothing)
 {
     kx_tplCreator* panel = makePanel();
     // A fresh dialog edits row 0 of a list that has none.
-    clickOn(dialogOf(panel), dlg_template::m_id_btn_ok);
+    click(dialogOf(panel)->FindWindow(dlg_template::m_id_btn_ok));
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(rowsShown(panel).empty());
 
@@ -489,17 +492,19 @@ TEST_P(KindListPanel, DeletesEveryRecordItReceives)
         EXPECT_TRUE(watch.deleted(records[i])) << "item " << i;
 }
 
+// The edit and delete buttons stay disabled in the program; their handlers
+// are reached through the buttons' events.
 TEST_P(KindListPanel, EditAndDeleteActOnlyOnASelectedRow)
 {
     kx_tplCreator* panel = makePanel();
     std::vector<KindRow> rows = presetsShown(panel);
     listOf(panel)->UnselectAll();
-    clickOn(panel, kx_tplCreator::m_id_btn_edit);  // no dialog
-    clickOn(panel, kx_tplCreator::m_id_btn_delete);
+    sendButtonEvent(panel->FindWindow(kx_tplCreator::m_id_btn_edit));  // no dialog
+    sendButtonEvent(panel->FindWindow(kx_tplCreator::m_id_btn_delete));
     EXPECT_EQ(rowsShown(panel), rows);
 
     listOf(panel)->SelectRow(0);
-    clickOn(panel, kx_tplCreator::m_id_btn_delete);
+    sendButtonEvent(panel->FindWindow(kx_tplCreator::m_id_btn_delete));
     rows.erase(rows.begin());
     EXPECT_EQ(rowsShown(panel), rows);
     EXPECT_FALSE(panel->FindWindow(kx_tplCreator::m_id_btn_edit)->IsEnabled());

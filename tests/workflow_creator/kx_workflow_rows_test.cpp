@@ -1,3 +1,4 @@
+#include "button_event.h"
 #include "dialog_script.h"
 #include "event.h"
 #include "kx_workflow_head.h"
@@ -75,14 +76,6 @@ ShownDialog refusal(const std::function<bool()>& check)
     EXPECT_FALSE(check());
     return script.only();
 }
-
-// The handler of a button the user cannot reach while it is disabled.
-void pressDisabled(wxWindow* button)
-{
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
 } // namespace
 
 TEST_F(Rows, EachNodeIsNumberedByItsStepAndItsPlace)
@@ -125,7 +118,8 @@ TEST_F(Rows, DeletingWithoutASelectedNodeOnlyRenumbers)
 {
     kx_workflow_step* step = stepWithNodes(4, 2);
     boxesOf(nodesOf(step)[0]).id->SetValue("x");
-    pressDisabled(descendant(step, ids::deleteNode));
+    // The button is disabled while no node is selected; its handler still renumbers.
+    sendButtonEvent(descendant(step, ids::deleteNode));
     EXPECT_EQ(nodeIds(step), (std::vector<std::string>{"4.1", "4.2"}));
 }
 

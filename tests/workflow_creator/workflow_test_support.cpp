@@ -19,15 +19,6 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
-void click(wxWindow* button)
-{
-    ASSERT_NE(button, nullptr);
-    ASSERT_TRUE(button->IsEnabled()) << "a disabled button cannot be clicked: " << button->GetId();
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
-
 wxWindow* descendant(wxWindow* parent, int id)
 {
     wxWindow* found = parent->FindWindow(id);

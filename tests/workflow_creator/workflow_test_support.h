@@ -1,5 +1,6 @@
 #pragma once
 
+#include "click.h"
 #include "log_capture.h"
 #include "temp_dir.h"
 #include "workflow_creator_log.h"
@@ -35,9 +36,6 @@ constexpr int newStep = 1127;
 constexpr int deleteStep = 1128;
 } // namespace ids
 
-// What a click does; a disabled button cannot be clicked, which fails the
-// test instead.
-void click(wxWindow* button);
 // The descendant with `id`, failing the test when there is none.
 wxWindow* descendant(wxWindow* parent, int id);
 
