@@ -2,7 +2,7 @@
 
 #include "dlg_uniqueAttribute.h"
 #include "kx_attributeJson.h"
-#include "kx_partTables.h"
+#include "kx_catalogue.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
 #include "kx_sqlite.h"
@@ -258,7 +258,7 @@ bool kx_prefixDetail::validityCheck() const
 {
     const std::string prefix = txt_prefix->GetValue().utf8_string();
     const wxString kind = cmb_template->GetStringSelection();
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     const struct
     {
         bool holds;
@@ -300,11 +300,11 @@ bool kx_prefixDetail::insertItemIntoDb()
         SPDLOG_ERROR("The part type can not be NOTHING");
         return false;
     }
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     if (!tables)
         return false;
 
-    kx_statement insert(kx_sqlite::getDatabase(), tables->insert);
+    kx_statement insert(kx_sqlite::getDatabase(), tables->prefixInsert);
     if (!insert.isPrepared())
     {
         SPDLOG_ERROR("Fail to prepare:{}", insert.errorMessage());
@@ -364,7 +364,7 @@ void kx_prefixDetail::fillTemplateCtrl()
         SPDLOG_ERROR("The part type can not be NOTHING");
         return;
     }
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     if (!tables)
         return;
 

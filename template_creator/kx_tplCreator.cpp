@@ -1,13 +1,10 @@
 #include "kx_tplCreator.h"
 
 #include "dlg_template.h"
+#include "kx_catalogue.h"
 #include "kx_parseJson.h"
-#include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
-#include "lc_documentTemplate.h"
-#include "lc_materialTemplate.h"
-#include "lc_supplyerTemplate.h"
 #include "templateItemInfo.h"
 #include "template_event.h"
 #include "wxResource.h"
@@ -23,7 +20,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -40,13 +36,8 @@ struct kindListTraits
         bool toolkit;
     };
 
-    tp_partType partType;
+    const kx_catalogue* catalogue;
     const char* heading;
-    const wxString* presetNames;
-    const char* presetLetters;
-    std::size_t presetCount;
-    const std::string& insertSql;
-    const std::string& querySql;
     failureLog prepareFailure;
     failureLog bindFailure;
     const char* bindFailureBox;
@@ -62,25 +53,21 @@ namespace
 const kindListTraits& traitsOf(tp_partType partType)
 {
     static const kindListTraits kinds[] = {
-        {MATERIAL, "物料模板", lc_materialTemplate::m_text, lc_materialTemplate::m_value,
-         std::size(lc_materialTemplate::m_text), db_tbl_mat_template::m_sql_insert, db_tbl_mat_template::m_sql_query,
-         {true, false}, {true, false}, "绑定物料编码模板信息失败", "写入物料模板信息失败", true,
+        {kx_catalogueOf(MATERIAL), "物料模板", {true, false}, {true, false},
+         "绑定物料编码模板信息失败", "写入物料模板信息失败", true,
          "Fail to inquire material template infomation:{}", "读取物料模板信息失败",
          "Fail to parse material template:{}"},
-        {DOCUMENT, "文档模板", lc_documentTemplate::m_text, lc_documentTemplate::m_value,
-         lc_documentTemplate::m_qtyItems, db_tbl_doc_template::m_sql_insert, db_tbl_doc_template::m_sql_query,
-         {true, true}, {false, true}, "绑定文档编码模板信息失败", "写入文档模板信息失败", false,
+        {kx_catalogueOf(DOCUMENT), "文档模板", {true, true}, {false, true},
+         "绑定文档编码模板信息失败", "写入文档模板信息失败", false,
          "Fail to inquire document template infomation:{}", "读取文档模板信息失败",
          "Fail to parse document template:{}"},
-        {SUPPLIER, "供应商模板", lc_supplyerTemplate::m_text, lc_supplyerTemplate::m_value,
-         lc_supplyerTemplate::m_qtyItems, db_tbl_sup_template::m_sql_insert, db_tbl_sup_template::m_sql_query,
-         {true, false}, {false, true}, "绑定供应商编码模板信息失败", "写入供应商模板信息失败", false,
+        {kx_catalogueOf(SUPPLIER), "供应商模板", {true, false}, {false, true},
+         "绑定供应商编码模板信息失败", "写入供应商模板信息失败", false,
          "Fail to inquire supplyer template infomation:{}", "读取供应商模板信息失败",
          "Fail to parse supplyer template:{}"},
     };
-    for (const kindListTraits& kind : kinds)
-        if (kind.partType == partType)
-            return kind;
+    if (const kindListTraits* kind = kx_entryOf(kinds, partType))
+        return *kind;
     wxFAIL_MSG("a kind-list panel serves materials, documents or suppliers");
     return kinds[0];
 }
@@ -264,8 +251,8 @@ kx_tplCreator::kx_tplCreator(tp_partType partType, wxWindow* parent, wxWindowID 
     sizer->Add(dvl, 1, wxEXPAND, 0);
     SetSizer(sizer);
 
-    m_itemDialog = new dlg_template(m_kind.partType, this, wxID_ANY, wxS("编码模板编辑"), wxDefaultPosition,
-                                    wxDefaultSize,
+    m_itemDialog = new dlg_template(m_kind.catalogue->partType, this, wxID_ANY, wxS("编码模板编辑"),
+                                    wxDefaultPosition, wxDefaultSize,
                                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                                     wxDialogNameStr);
 }
@@ -290,8 +277,9 @@ void kx_tplCreator::appendRow(const wxString& name, const wxString& value)
 void kx_tplCreator::onClick_btn_fill(wxCommandEvent&)
 {
     dvl->DeleteAllItems();
-    for (std::size_t i = 0; i < m_kind.presetCount; ++i)
-        appendRow(m_kind.presetNames[i], wxString(m_kind.presetLetters[i], 1));
+    const kx_catalogue& catalogue = *m_kind.catalogue;
+    for (std::size_t i = 0; i < catalogue.kindCount; ++i)
+        appendRow(catalogue.kindNames[i], wxString(catalogue.kindLetters[i], 1));
 }
 
 void kx_tplCreator::onClick_btn_add(wxCommandEvent&)
@@ -340,7 +328,7 @@ void kx_tplCreator::recv_templateInfo(wxCommandEvent& event)
         SPDLOG_ERROR("recv_templateInfo");
     if (!item)
         return;
-    const templateEventTypes* types = templateEventTypesOf(m_kind.partType);
+    const templateEventTypes* types = templateEventTypesOf(m_kind.catalogue->partType);
     if (event.GetEventType() == types->newItem)
         appendRow(item->m_name, item->m_value);
     // An index past the end names no row (and crashes the list on GTK).
@@ -368,7 +356,7 @@ void kx_tplCreator::showError(const char* message, const char* caption)
 bool kx_tplCreator::save()
 {
     const std::string document = kindListJson();
-    kx_statement insert(kx_sqlite::getDatabase(), m_kind.insertSql);
+    kx_statement insert(kx_sqlite::getDatabase(), m_kind.catalogue->kindListInsert);
     if (!insert.isPrepared())
     {
         const std::string error = insert.errorMessage();
@@ -400,7 +388,7 @@ bool kx_tplCreator::save()
 void kx_tplCreator::reloadDataIntoList()
 {
     dvl->DeleteAllItems();
-    const newestList stored = readNewestList(m_kind.querySql);
+    const newestList stored = readNewestList(m_kind.catalogue->kindListQuery);
     if (stored.result == SQLITE_DONE)
         return;
     if (stored.result != SQLITE_ROW)
