@@ -2,6 +2,7 @@
 
 #include "dlg_template.h"
 #include "kx_catalogue.h"
+#include "kx_kindListTraits.h"
 #include "kx_parseJson.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
@@ -25,53 +26,8 @@
 #include <utility>
 #include <vector>
 
-// What tells the three catalogues' panels apart.
-struct kindListTraits
-{
-    // Where a failure of the save is written: the library's log, the
-    // toolkit's error log, or both.
-    struct failureLog
-    {
-        bool line;
-        bool toolkit;
-    };
-
-    const kx_catalogue* catalogue;
-    const char* heading;
-    failureLog prepareFailure;
-    failureLog bindFailure;
-    const char* bindFailureBox;
-    const char* writeFailureBox;
-    bool logsReceivedItems;
-    const char* readFailureLine;
-    const char* readFailureBox;
-    const char* parseFailureLine;
-};
-
 namespace
 {
-const kindListTraits& traitsOf(tp_partType partType)
-{
-    static const kindListTraits kinds[] = {
-        {kx_catalogueOf(MATERIAL), "物料模板", {true, false}, {true, false},
-         "绑定物料编码模板信息失败", "写入物料模板信息失败", true,
-         "Fail to inquire material template infomation:{}", "读取物料模板信息失败",
-         "Fail to parse material template:{}"},
-        {kx_catalogueOf(DOCUMENT), "文档模板", {true, true}, {false, true},
-         "绑定文档编码模板信息失败", "写入文档模板信息失败", false,
-         "Fail to inquire document template infomation:{}", "读取文档模板信息失败",
-         "Fail to parse document template:{}"},
-        {kx_catalogueOf(SUPPLIER), "供应商模板", {true, false}, {false, true},
-         "绑定供应商编码模板信息失败", "写入供应商模板信息失败", false,
-         "Fail to inquire supplyer template infomation:{}", "读取供应商模板信息失败",
-         "Fail to parse supplyer template:{}"},
-    };
-    if (const kindListTraits* kind = kx_entryOf(kinds, partType))
-        return *kind;
-    wxFAIL_MSG("a kind-list panel serves materials, documents or suppliers");
-    return kinds[0];
-}
-
 // The stored id: the first byte of the ID text's UTF-8 form as a signed
 // byte, which readers take as the kind's letter.
 int storedIdOf(const wxString& idText)
@@ -216,7 +172,7 @@ wxEND_EVENT_TABLE()
 
 kx_tplCreator::kx_tplCreator(tp_partType partType, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                              const wxSize& size, long style, const wxString& name)
-    : wxPanel(parent, id, pos, size, style, name), m_kind(traitsOf(partType))
+    : wxPanel(parent, id, pos, size, style, name), m_kind(kindListTraitsOf(partType))
 {
     const wxBitmap addIcon = wxResource::loadSvgBaseHeight("YTEU006", 32);
     const wxBitmap editIcon = wxResource::loadSvgBaseHeight("YTEU004", 32);
@@ -360,9 +316,9 @@ bool kx_tplCreator::save()
     if (!insert.isPrepared())
     {
         const std::string error = insert.errorMessage();
-        if (m_kind.prepareFailure.line)
+        if (logsToLibrary(m_kind.prepareFailureLog))
             SPDLOG_ERROR("Fail to prepare:{}", error);
-        if (m_kind.prepareFailure.toolkit)
+        if (logsToToolkit(m_kind.prepareFailureLog))
             wxLogError("Fail to prepare:%s", wxString::FromUTF8(error));
         showError(m_kind.writeFailureBox, "写入数据失败");
         return false;
@@ -370,9 +326,9 @@ bool kx_tplCreator::save()
     if (insert.bindText("@template", document) != SQLITE_OK)
     {
         const std::string error = insert.errorMessage();
-        if (m_kind.bindFailure.line)
+        if (logsToLibrary(m_kind.bindFailureLog))
             SPDLOG_ERROR("Fail to bind prefix:{}", error);
-        if (m_kind.bindFailure.toolkit)
+        if (logsToToolkit(m_kind.bindFailureLog))
             wxLogError("Fail to bind prefix:%s", wxString::FromUTF8(error));
         showError(m_kind.bindFailureBox, "数据操作失败");
         return false;
