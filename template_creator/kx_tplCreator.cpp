@@ -2,8 +2,8 @@
 
 #include "dlg_template.h"
 #include "kx_catalogue.h"
+#include "kx_kindList.h"
 #include "kx_kindListTraits.h"
-#include "kx_parseJson.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
 #include "templateItemInfo.h"
@@ -19,12 +19,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cmath>
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
 
 namespace
 {
@@ -73,27 +69,6 @@ wxString idTextOf(std::uint8_t code)
     return character(code == 0xF0 ? 0x10000u : std::uint32_t{code & 0x07u} << 18);
 }
 
-// The low 8 bits of a stored id: a floating value is truncated toward
-// zero, false is 0 and true 1.
-std::optional<std::uint8_t> codeOf(const nlohmann::json& id)
-{
-    if (id.is_boolean())
-        return id.get<bool>() ? 1 : 0;
-    if (id.is_number_unsigned())
-        return static_cast<std::uint8_t>(id.get<std::uint64_t>() & 0xFFu);
-    if (id.is_number_integer())
-        return static_cast<std::uint8_t>(static_cast<std::uint64_t>(id.get<std::int64_t>()) & 0xFFu);
-    if (id.is_number_float())
-    {
-        // fmod is exact, also for values far beyond any integer type.
-        const double low = std::fmod(std::trunc(id.get<double>()), 256.0);
-        return static_cast<std::uint8_t>(static_cast<int>(low) & 0xFF);
-    }
-    return std::nullopt;
-}
-
-using kindRows = std::vector<std::pair<wxString, wxString>>;
-
 wxVector<wxVariant> rowOf(const wxString& name, const wxString& value)
 {
     wxVector<wxVariant> row;
@@ -104,41 +79,6 @@ wxVector<wxVariant> rowOf(const wxString& name, const wxString& value)
 
 const char* const constraintFailureBox =
     "插入的数据不满足条件，可能是如下原因之一:\n1，编码前缀不能与现有编码前缀重复\n2，编码名称和编码模板不能为空\n3，与既有数据完全一样";
-
-// The rows of a stored kind list, or why it cannot be shown. An array gives
-// its elements in order, an object its member values in key order, null
-// nothing.
-std::string readKindList(const std::string& text, kindRows& rows)
-{
-    nlohmann::json document;
-    try
-    {
-        document = kx_parseJson(text);
-    }
-    catch (const nlohmann::json::exception& error)
-    {
-        return error.what();
-    }
-    if (!document.is_array() && !document.is_object() && !document.is_null())
-        return std::string("the document is a ") + document.type_name();
-
-    std::size_t index = 0;
-    for (const nlohmann::json& element : document)
-    {
-        const std::string where = "element " + std::to_string(index++);
-        if (!element.is_object())
-            return where + " is not an object";
-        const auto name = element.find("name");
-        if (name == element.end() || !name->is_string())
-            return where + " has no string \"name\"";
-        const auto id = element.find("id");
-        const std::optional<std::uint8_t> code = id == element.end() ? std::nullopt : codeOf(*id);
-        if (!code)
-            return where + " has no numeric \"id\"";
-        rows.emplace_back(wxString::FromUTF8(name->get_ref<const std::string&>()), idTextOf(*code));
-    }
-    return std::string();
-}
 
 // The newest stored list of a template table: the step's result, and the
 // text when a row came back.
@@ -359,13 +299,12 @@ void kx_tplCreator::reloadDataIntoList()
 // A stored text that cannot be read leaves the list empty; its line says why.
 void kx_tplCreator::showList(const std::string& storedText)
 {
-    kindRows rows;
-    const std::string failure = readKindList(storedText, rows);
-    if (!failure.empty())
+    const tp_kindListReading list = kx_readKindList(storedText);
+    if (list.fault)
     {
-        SPDLOG_ERROR(fmt::runtime(m_kind.parseFailureLine), failure);
+        SPDLOG_ERROR(fmt::runtime(m_kind.parseFailureLine), list.fault->description);
         return;
     }
-    for (const auto& [name, value] : rows)
-        appendRow(name, value);
+    for (const tp_kind& kind : list.kinds)
+        appendRow(wxString::FromUTF8(kind.name), idTextOf(kind.code));
 }
