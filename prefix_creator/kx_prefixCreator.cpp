@@ -1,7 +1,7 @@
 #include "kx_prefixCreator.h"
 
 #include "dlg_show_uniqueAttribute.h"
-#include "kx_partTables.h"
+#include "kx_catalogue.h"
 #include "kx_prefixDetail.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
@@ -73,7 +73,7 @@ struct ListRow
 
 // One list row from the current row of the list query; the stored kind
 // letter is shown by its name.
-ListRow listRowOf(const kx_statement& query, const kx_partTables& tables)
+ListRow listRowOf(const kx_statement& query, const kx_catalogue& tables)
 {
     ListRow row;
     row.cells.reserve(COLUMN_COUNT);
@@ -228,15 +228,15 @@ void kx_prefixCreator::reloadDataIntoList()
         SPDLOG_CRITICAL("The part type can not be NOTHING");
         return;
     }
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     if (!tables)
         return;
 
     {
-        kx_statement query(kx_sqlite::getDatabase(), tables->listQuery);
+        kx_statement query(kx_sqlite::getDatabase(), tables->prefixListQuery);
         if (!query.isPrepared())
         {
-            SPDLOG_ERROR("Fail to prepare sql:{}", tables->listQuery);
+            SPDLOG_ERROR("Fail to prepare sql:{}", tables->prefixListQuery);
             showReadFailure(this);
             return;
         }
@@ -364,11 +364,11 @@ bool kx_prefixCreator::deletePrefix(const std::string& prefix)
         SPDLOG_CRITICAL("The part type can not be nothing");
         return false;
     }
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     if (!tables)
         return false;
 
-    kx_statement remove(kx_sqlite::getDatabase(), tables->remove);
+    kx_statement remove(kx_sqlite::getDatabase(), tables->prefixDelete);
     if (!remove.isPrepared())
     {
         SPDLOG_ERROR("Fail to prepare:{}", remove.errorMessage());

@@ -2,16 +2,15 @@
 
 #include "dlg_uniqueAttribute.h"
 #include "kx_attributeJson.h"
-#include "kx_partTables.h"
+#include "kx_catalogue.h"
+#include "kx_kindList.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
-#include "kx_storedJson.h"
 #include "kx_uniqueAttribute.h"
 #include "wxResource.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <wx/bmpbuttn.h>
 #include <wx/combobox.h>
@@ -29,8 +28,6 @@
 #include <cstring>
 #include <memory>
 #include <optional>
-
-using nlohmann::json;
 
 namespace
 {
@@ -65,40 +62,6 @@ void showWriteFailure(wxWindow* parent)
 void showReadFailure(wxWindow* parent)
 {
     showErrorBox(wxS("读取编码信息失败"), wxS("读取失败"), parent);
-}
-
-// The kind list in the form stored with the template tables: an array of
-// objects with a text "name" and a numeric "id". It is read whole before
-// anything is kept, so a fault anywhere leaves the choices as they were.
-struct KindList
-{
-    std::vector<std::string> names;
-    std::vector<char> ids;
-};
-
-char kindIdOf(const json& id)
-{
-    // A kind id is the character code of its letter: the low 8 bits count.
-    if (id.is_number_unsigned())
-        return static_cast<char>(id.get<std::uint64_t>() & 0xFFu);
-    if (id.is_number_integer())
-        return static_cast<char>(static_cast<std::uint64_t>(id.get<std::int64_t>()) & 0xFFu);
-    const double value = id.get<double>();  // raises the type error for a non-number
-    constexpr double int64Range = 9.2e18;
-    if (!(value > -int64Range && value < int64Range))
-        throw json::type_error::create(302, "kind id out of range: " + id.dump(), &id);
-    return static_cast<char>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)) & 0xFFu);
-}
-
-KindList readKindList(const std::string& text)
-{
-    KindList list;
-    for (const json& kind : kx_storedJson::parse(text))
-    {
-        list.names.push_back(kx_storedJson::member(kind, "name").get<std::string>());
-        list.ids.push_back(kindIdOf(kx_storedJson::member(kind, "id")));
-    }
-    return list;
 }
 
 wxVector<wxVariant> variantsOf(const kx_attributeJson::Row& row)
@@ -258,7 +221,7 @@ bool kx_prefixDetail::validityCheck() const
 {
     const std::string prefix = txt_prefix->GetValue().utf8_string();
     const wxString kind = cmb_template->GetStringSelection();
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     const struct
     {
         bool holds;
@@ -300,11 +263,11 @@ bool kx_prefixDetail::insertItemIntoDb()
         SPDLOG_ERROR("The part type can not be NOTHING");
         return false;
     }
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     if (!tables)
         return false;
 
-    kx_statement insert(kx_sqlite::getDatabase(), tables->insert);
+    kx_statement insert(kx_sqlite::getDatabase(), tables->prefixInsert);
     if (!insert.isPrepared())
     {
         SPDLOG_ERROR("Fail to prepare:{}", insert.errorMessage());
@@ -364,7 +327,7 @@ void kx_prefixDetail::fillTemplateCtrl()
         SPDLOG_ERROR("The part type can not be NOTHING");
         return;
     }
-    const kx_partTables* const tables = partTablesOf(m_partType);
+    const kx_catalogue* const tables = kx_catalogueOf(m_partType);
     if (!tables)
         return;
 
@@ -393,19 +356,22 @@ void kx_prefixDetail::fillTemplateCtrl()
     if (text.empty())
         return;
 
-    KindList list;
-    try
+    // The list is read whole before anything is kept, so a fault anywhere
+    // leaves the choices as they were.
+    const tp_kindListReading list = kx_readKindList(text);
+    if (list.fault)
     {
-        list = readKindList(text);
-    }
-    catch (const json::exception& e)
-    {
-        SPDLOG_ERROR("Fail to read the kind list:{}", e.what());
+        SPDLOG_ERROR("Fail to read the kind list:{}", list.fault->jsonError);
         showReadFailure(this);
         return;
     }
-    m_templateNames = std::move(list.names);
-    m_templateIds = std::move(list.ids);
+    m_templateNames.clear();
+    m_templateIds.clear();
+    for (const tp_kind& kind : list.kinds)
+    {
+        m_templateNames.push_back(kind.name);
+        m_templateIds.push_back(static_cast<char>(kind.code));
+    }
     m_qtyTemplates = m_templateNames.size();
     for (const std::string& name : m_templateNames)
         cmb_template->Append(wxString::FromUTF8(name));

@@ -1,13 +1,11 @@
 #include "kx_tplCreator.h"
 
 #include "dlg_template.h"
-#include "kx_parseJson.h"
-#include "kx_sqlPool.h"
+#include "kx_catalogue.h"
+#include "kx_kindList.h"
+#include "kx_kindListTraits.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
-#include "lc_documentTemplate.h"
-#include "lc_materialTemplate.h"
-#include "lc_supplyerTemplate.h"
 #include "templateItemInfo.h"
 #include "template_event.h"
 #include "wxResource.h"
@@ -21,70 +19,11 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include <cmath>
 #include <cstdint>
-#include <iterator>
 #include <memory>
-#include <optional>
-#include <utility>
-#include <vector>
-
-// What tells the three catalogues' panels apart.
-struct kindListTraits
-{
-    // Where a failure of the save is written: the library's log, the
-    // toolkit's error log, or both.
-    struct failureLog
-    {
-        bool line;
-        bool toolkit;
-    };
-
-    tp_partType partType;
-    const char* heading;
-    const wxString* presetNames;
-    const char* presetLetters;
-    std::size_t presetCount;
-    const std::string& insertSql;
-    const std::string& querySql;
-    failureLog prepareFailure;
-    failureLog bindFailure;
-    const char* bindFailureBox;
-    const char* writeFailureBox;
-    bool logsReceivedItems;
-    const char* readFailureLine;
-    const char* readFailureBox;
-    const char* parseFailureLine;
-};
 
 namespace
 {
-const kindListTraits& traitsOf(tp_partType partType)
-{
-    static const kindListTraits kinds[] = {
-        {MATERIAL, "物料模板", lc_materialTemplate::m_text, lc_materialTemplate::m_value,
-         std::size(lc_materialTemplate::m_text), db_tbl_mat_template::m_sql_insert, db_tbl_mat_template::m_sql_query,
-         {true, false}, {true, false}, "绑定物料编码模板信息失败", "写入物料模板信息失败", true,
-         "Fail to inquire material template infomation:{}", "读取物料模板信息失败",
-         "Fail to parse material template:{}"},
-        {DOCUMENT, "文档模板", lc_documentTemplate::m_text, lc_documentTemplate::m_value,
-         lc_documentTemplate::m_qtyItems, db_tbl_doc_template::m_sql_insert, db_tbl_doc_template::m_sql_query,
-         {true, true}, {false, true}, "绑定文档编码模板信息失败", "写入文档模板信息失败", false,
-         "Fail to inquire document template infomation:{}", "读取文档模板信息失败",
-         "Fail to parse document template:{}"},
-        {SUPPLIER, "供应商模板", lc_supplyerTemplate::m_text, lc_supplyerTemplate::m_value,
-         lc_supplyerTemplate::m_qtyItems, db_tbl_sup_template::m_sql_insert, db_tbl_sup_template::m_sql_query,
-         {true, false}, {false, true}, "绑定供应商编码模板信息失败", "写入供应商模板信息失败", false,
-         "Fail to inquire supplyer template infomation:{}", "读取供应商模板信息失败",
-         "Fail to parse supplyer template:{}"},
-    };
-    for (const kindListTraits& kind : kinds)
-        if (kind.partType == partType)
-            return kind;
-    wxFAIL_MSG("a kind-list panel serves materials, documents or suppliers");
-    return kinds[0];
-}
-
 // The stored id: the first byte of the ID text's UTF-8 form as a signed
 // byte, which readers take as the kind's letter.
 int storedIdOf(const wxString& idText)
@@ -130,27 +69,6 @@ wxString idTextOf(std::uint8_t code)
     return character(code == 0xF0 ? 0x10000u : std::uint32_t{code & 0x07u} << 18);
 }
 
-// The low 8 bits of a stored id: a floating value is truncated toward
-// zero, false is 0 and true 1.
-std::optional<std::uint8_t> codeOf(const nlohmann::json& id)
-{
-    if (id.is_boolean())
-        return id.get<bool>() ? 1 : 0;
-    if (id.is_number_unsigned())
-        return static_cast<std::uint8_t>(id.get<std::uint64_t>() & 0xFFu);
-    if (id.is_number_integer())
-        return static_cast<std::uint8_t>(static_cast<std::uint64_t>(id.get<std::int64_t>()) & 0xFFu);
-    if (id.is_number_float())
-    {
-        // fmod is exact, also for values far beyond any integer type.
-        const double low = std::fmod(std::trunc(id.get<double>()), 256.0);
-        return static_cast<std::uint8_t>(static_cast<int>(low) & 0xFF);
-    }
-    return std::nullopt;
-}
-
-using kindRows = std::vector<std::pair<wxString, wxString>>;
-
 wxVector<wxVariant> rowOf(const wxString& name, const wxString& value)
 {
     wxVector<wxVariant> row;
@@ -161,41 +79,6 @@ wxVector<wxVariant> rowOf(const wxString& name, const wxString& value)
 
 const char* const constraintFailureBox =
     "插入的数据不满足条件，可能是如下原因之一:\n1，编码前缀不能与现有编码前缀重复\n2，编码名称和编码模板不能为空\n3，与既有数据完全一样";
-
-// The rows of a stored kind list, or why it cannot be shown. An array gives
-// its elements in order, an object its member values in key order, null
-// nothing.
-std::string readKindList(const std::string& text, kindRows& rows)
-{
-    nlohmann::json document;
-    try
-    {
-        document = kx_parseJson(text);
-    }
-    catch (const nlohmann::json::exception& error)
-    {
-        return error.what();
-    }
-    if (!document.is_array() && !document.is_object() && !document.is_null())
-        return std::string("the document is a ") + document.type_name();
-
-    std::size_t index = 0;
-    for (const nlohmann::json& element : document)
-    {
-        const std::string where = "element " + std::to_string(index++);
-        if (!element.is_object())
-            return where + " is not an object";
-        const auto name = element.find("name");
-        if (name == element.end() || !name->is_string())
-            return where + " has no string \"name\"";
-        const auto id = element.find("id");
-        const std::optional<std::uint8_t> code = id == element.end() ? std::nullopt : codeOf(*id);
-        if (!code)
-            return where + " has no numeric \"id\"";
-        rows.emplace_back(wxString::FromUTF8(name->get_ref<const std::string&>()), idTextOf(*code));
-    }
-    return std::string();
-}
 
 // The newest stored list of a template table: the step's result, and the
 // text when a row came back.
@@ -229,7 +112,7 @@ wxEND_EVENT_TABLE()
 
 kx_tplCreator::kx_tplCreator(tp_partType partType, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                              const wxSize& size, long style, const wxString& name)
-    : wxPanel(parent, id, pos, size, style, name), m_kind(traitsOf(partType))
+    : wxPanel(parent, id, pos, size, style, name), m_kind(kindListTraitsOf(partType))
 {
     const wxBitmap addIcon = wxResource::loadSvgBaseHeight("YTEU006", 32);
     const wxBitmap editIcon = wxResource::loadSvgBaseHeight("YTEU004", 32);
@@ -264,8 +147,8 @@ kx_tplCreator::kx_tplCreator(tp_partType partType, wxWindow* parent, wxWindowID 
     sizer->Add(dvl, 1, wxEXPAND, 0);
     SetSizer(sizer);
 
-    m_itemDialog = new dlg_template(m_kind.partType, this, wxID_ANY, wxS("编码模板编辑"), wxDefaultPosition,
-                                    wxDefaultSize,
+    m_itemDialog = new dlg_template(m_kind.catalogue->partType, this, wxID_ANY, wxS("编码模板编辑"),
+                                    wxDefaultPosition, wxDefaultSize,
                                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMAXIMIZE_BOX | wxRESIZE_BORDER,
                                     wxDialogNameStr);
 }
@@ -290,8 +173,9 @@ void kx_tplCreator::appendRow(const wxString& name, const wxString& value)
 void kx_tplCreator::onClick_btn_fill(wxCommandEvent&)
 {
     dvl->DeleteAllItems();
-    for (std::size_t i = 0; i < m_kind.presetCount; ++i)
-        appendRow(m_kind.presetNames[i], wxString(m_kind.presetLetters[i], 1));
+    const kx_catalogue& catalogue = *m_kind.catalogue;
+    for (std::size_t i = 0; i < catalogue.kindCount; ++i)
+        appendRow(catalogue.kindNames[i], wxString(catalogue.kindLetters[i], 1));
 }
 
 void kx_tplCreator::onClick_btn_add(wxCommandEvent&)
@@ -340,7 +224,7 @@ void kx_tplCreator::recv_templateInfo(wxCommandEvent& event)
         SPDLOG_ERROR("recv_templateInfo");
     if (!item)
         return;
-    const templateEventTypes* types = templateEventTypesOf(m_kind.partType);
+    const templateEventTypes* types = templateEventTypesOf(m_kind.catalogue->partType);
     if (event.GetEventType() == types->newItem)
         appendRow(item->m_name, item->m_value);
     // An index past the end names no row (and crashes the list on GTK).
@@ -368,13 +252,13 @@ void kx_tplCreator::showError(const char* message, const char* caption)
 bool kx_tplCreator::save()
 {
     const std::string document = kindListJson();
-    kx_statement insert(kx_sqlite::getDatabase(), m_kind.insertSql);
+    kx_statement insert(kx_sqlite::getDatabase(), m_kind.catalogue->kindListInsert);
     if (!insert.isPrepared())
     {
         const std::string error = insert.errorMessage();
-        if (m_kind.prepareFailure.line)
+        if (logsToLibrary(m_kind.prepareFailureLog))
             SPDLOG_ERROR("Fail to prepare:{}", error);
-        if (m_kind.prepareFailure.toolkit)
+        if (logsToToolkit(m_kind.prepareFailureLog))
             wxLogError("Fail to prepare:%s", wxString::FromUTF8(error));
         showError(m_kind.writeFailureBox, "写入数据失败");
         return false;
@@ -382,9 +266,9 @@ bool kx_tplCreator::save()
     if (insert.bindText("@template", document) != SQLITE_OK)
     {
         const std::string error = insert.errorMessage();
-        if (m_kind.bindFailure.line)
+        if (logsToLibrary(m_kind.bindFailureLog))
             SPDLOG_ERROR("Fail to bind prefix:{}", error);
-        if (m_kind.bindFailure.toolkit)
+        if (logsToToolkit(m_kind.bindFailureLog))
             wxLogError("Fail to bind prefix:%s", wxString::FromUTF8(error));
         showError(m_kind.bindFailureBox, "数据操作失败");
         return false;
@@ -400,7 +284,7 @@ bool kx_tplCreator::save()
 void kx_tplCreator::reloadDataIntoList()
 {
     dvl->DeleteAllItems();
-    const newestList stored = readNewestList(m_kind.querySql);
+    const newestList stored = readNewestList(m_kind.catalogue->kindListQuery);
     if (stored.result == SQLITE_DONE)
         return;
     if (stored.result != SQLITE_ROW)
@@ -415,13 +299,12 @@ void kx_tplCreator::reloadDataIntoList()
 // A stored text that cannot be read leaves the list empty; its line says why.
 void kx_tplCreator::showList(const std::string& storedText)
 {
-    kindRows rows;
-    const std::string failure = readKindList(storedText, rows);
-    if (!failure.empty())
+    const tp_kindListReading list = kx_readKindList(storedText);
+    if (list.fault)
     {
-        SPDLOG_ERROR(fmt::runtime(m_kind.parseFailureLine), failure);
+        SPDLOG_ERROR(fmt::runtime(m_kind.parseFailureLine), list.fault->description);
         return;
     }
-    for (const auto& [name, value] : rows)
-        appendRow(name, value);
+    for (const tp_kind& kind : list.kinds)
+        appendRow(wxString::FromUTF8(kind.name), idTextOf(kind.code));
 }

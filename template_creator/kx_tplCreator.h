@@ -11,7 +11,7 @@ class dlg_template;
 class wxBitmapButton;
 class wxDataViewEvent;
 class wxDataViewListCtrl;
-struct kindListTraits;
+struct KindListTraits;
 
 // A kind-list panel: the kinds of one catalogue as an editable two-column
 // list, filled from the catalogue's built-in kinds, stored as one new row of
@@ -56,7 +56,7 @@ private:
     void showList(const std::string& storedText);
     void showError(const char* message, const char* caption);
 
-    const kindListTraits& m_kind;
+    const KindListTraits& m_kind;
     wxBitmapButton* btn_fill = nullptr;
     wxBitmapButton* btn_add = nullptr;
     wxBitmapButton* btn_edit = nullptr;

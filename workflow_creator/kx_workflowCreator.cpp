@@ -2,7 +2,7 @@
 
 #include "dlg_show_workflowJson.h"
 #include "event.h"
-#include "kx_int32Text.h"
+#include "kx_attributeReading.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
@@ -240,7 +240,7 @@ std::optional<std::int32_t> kx_workflowCreator::templateNumberOfRow(int row) con
 {
     // A number beyond 32 bits would be cut to another template's.
     const std::optional<std::int32_t> number =
-        int32OfText(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
+        kx_attributeReading::integer(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
     if (!number)
         wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
     return number;

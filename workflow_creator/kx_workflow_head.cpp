@@ -1,6 +1,6 @@
 #include "kx_workflow_head.h"
 
-#include "kx_int32Text.h"
+#include "kx_attributeReading.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -48,7 +48,7 @@ kx_workflow_head::~kx_workflow_head() = default;
 
 int kx_workflow_head::getWorkflowTemplate() const
 {
-    return int32OfText(txt_workflowTemplate->GetValue()).value_or(0);
+    return kx_attributeReading::integer(txt_workflowTemplate->GetValue()).value_or(0);
 }
 
 wxString kx_workflow_head::getWorkflowName() const
@@ -68,7 +68,7 @@ bool kx_workflow_head::validityCheck()
         return m_blink.refuse(txt_workflowTemplate, wxS("流程模板不能为空"));
     if (m_operationStatus == OS_NEW)
     {
-        const std::optional<std::int32_t> number = int32OfText(numberText);
+        const std::optional<std::int32_t> number = kx_attributeReading::integer(numberText);
         if (!number)
             return m_blink.refuse(txt_workflowTemplate,
                                   wxS("用户自定义的流程模板只能是一个正整数，负整数被系统保留使用"));

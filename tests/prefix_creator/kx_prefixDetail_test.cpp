@@ -318,19 +318,28 @@ TEST_F(PrefixForm, KeepsItsKindChoicesWhenTheKindListIsEmptyOrCannotBeRead)
 {
     m_form->fillTemplateCtrl();
     const std::vector<wxString> before = kindChoices();
+    // Nesting in a member nobody reads still counts.
+    const std::string deep = R"([{"name":"外购件","id":80,"x":)" + std::string(33, '[') + std::string(33, ']') + "}]";
     const struct
     {
         const char* stored;  // null: no row at all
-        bool reported;
+        const char* reason;  // the JSON error the line names; null: no line, no box
     } cases[] = {
-        {nullptr, false},
-        {"", false},
-        {"not json", true},
-        {R"([{"id":80}])", true},
-        {R"([{"name":"外购件","id":"80"}])", true},
-        {R"([{"name":"外购件","id":80},{"name":5,"id":81}])", true},
-        {R"([{"name":"外购件","id":1e300}])", true},
-        {R"({"name":"外购件","id":80})", true},
+        {nullptr, nullptr},
+        {"", nullptr},
+        {"not json", "parse_error.101] parse error at line 1, column 2: syntax error while parsing value - "
+                     "invalid literal; last read: 'no'"},
+        {R"([{"id":80}])", "type_error.302] key 'name' is missing"},
+        {R"([{"name":"外购件","id":"80"}])", "type_error.302] type must be number, but is string"},
+        {R"([{"name":"外购件","id":80},{"name":5,"id":81}])", "type_error.302] type must be string, but is number"},
+        {R"([{"name":"外购件","id":1e300}])", "type_error.302] kind id out of range: 1e+300"},
+        {R"({"name":"外购件","id":80})", "type_error.302] type must be object, but is number"},
+        {R"([{"name":"外购件","id":1e19}])", "type_error.302] kind id out of range: 1e+19"},
+        {R"([{"name":"外购件","id":-1e19}])", "type_error.302] kind id out of range: -1e+19"},
+        {R"([{"name":"外购件","id":18446744073709551616}])", "type_error.302] kind id out of range: 1.8446744073709552e+19"},
+        {R"([{"name":"外购件","id":true}])", "type_error.302] type must be number, but is boolean"},
+        {R"([{"name":"外购件","id":false}])", "type_error.302] type must be number, but is boolean"},
+        {deep.c_str(), "parse_error.101] parse error at byte 64: syntax error - nesting deeper than 32 levels"},
     };
     for (const auto& c : cases)
     {
@@ -343,20 +352,19 @@ TEST_F(PrefixForm, KeepsItsKindChoicesWhenTheKindListIsEmptyOrCannotBeRead)
         }
         LogCapture log(prefixCreatorLogger());
         DialogScript script;
-        if (c.reported)
+        if (c.reason)
             script.answerMessage(wxID_OK);
         m_form->fillTemplateCtrl();
         EXPECT_EQ(kindChoices(), before) << (c.stored ? c.stored : "no row");
         EXPECT_EQ(m_form->getTemplateValue(wxS("组装件")), 'M');
-        if (!c.reported)
+        if (!c.reason)
         {
             EXPECT_TRUE(log.lines().empty());
             continue;
         }
         expectBox(script.only(), wxS("读取编码信息失败"), wxS("读取失败"), error, m_frame.get());
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(log.lines()[0].text.rfind("Fail to read the kind list:[json.exception.", 0), 0u)
-            << log.lines()[0].text;
+        EXPECT_EQ(log.lines(),
+                  (std::vector<LogLine>{{err, std::string("Fail to read the kind list:[json.exception.") + c.reason}}));
     }
 }
 

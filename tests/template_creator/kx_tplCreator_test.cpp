@@ -238,6 +238,9 @@ TEST_F(KindListTest, AnEmptyListIsStoredAsAnEmptyArrayAndEverySaveAddsARow)
 
 TEST_F(KindListTest, ReloadShowsTheNewestStoredListOrLogsWhyItCannot)
 {
+    // Nesting in a member nobody reads still counts.
+    const std::string deep =
+        R"('[{"name":"a","id":80,"x":)" + std::string(31, '[') + std::string(31, ']') + "}]'";
     const struct
     {
         const char* label;
@@ -253,9 +256,8 @@ TEST_F(KindListTest, ReloadShowsTheNewestStoredListOrLogsWhyItCannot)
         {"an object, in key order", R"('{"b":{"id":83,"name":"自制件"},"a":{"id":80,"name":"外购件"}}')",
          {{"外购件", "P"}, {"自制件", "S"}}, nullptr},
         {"ids by their low 8 bits",
-         R"('[{"id":336,"name":"a"},{"id":80.9,"name":"b"},{"id":-28.7,"name":"c"},{"id":true,"name":"d"},)"
-         R"({"id":false,"name":"e"},{"id":-28,"name":"f"},{"id":1e300,"name":"g"}]')",
-         {{"a", "P"}, {"b", "P"}, {"c", "䀀"}, {"d", "\x01"}, {"e", ""}, {"f", "䀀"}, {"g", ""}}, nullptr},
+         R"('[{"id":336,"name":"a"},{"id":80.9,"name":"b"},{"id":-28.7,"name":"c"},{"id":-28,"name":"d"}]')",
+         {{"a", "P"}, {"b", "P"}, {"c", "䀀"}, {"d", "䀀"}}, nullptr},
         {"NULL", "NULL", {}, "[json.exception.parse_error.101]"},
         {"no JSON", "'no list'", {}, "[json.exception.parse_error.101]"},
         {"a number beyond a double", "'[{\"id\":1e999,\"name\":\"a\"}]'", {},
@@ -268,6 +270,15 @@ TEST_F(KindListTest, ReloadShowsTheNewestStoredListOrLogsWhyItCannot)
         {"a numeric name", R"('[{"id":80,"name":80}]')", {}, "element 0 has no string \"name\""},
         {"no id", R"('[{"name":"外购件"}]')", {}, "element 0 has no numeric \"id\""},
         {"a string id", R"('[{"id":"P","name":"外购件"}]')", {}, "element 0 has no numeric \"id\""},
+        {"a true id", R"('[{"id":80,"name":"外购件"},{"id":true,"name":"d"}]')", {},
+         "element 1 has no numeric \"id\""},
+        {"a false id", R"('[{"id":false,"name":"e"}]')", {}, "element 0 has no numeric \"id\""},
+        {"an id too large for 64 bits", R"('[{"id":1e300,"name":"g"}]')", {},
+         "element 0 has an \"id\" beyond 64 bits"},
+        {"an id of 1e19", R"('[{"id":1e19,"name":"g"}]')", {}, "element 0 has an \"id\" beyond 64 bits"},
+        {"an id of -1e19", R"('[{"id":-1e19,"name":"g"}]')", {}, "element 0 has an \"id\" beyond 64 bits"},
+        {"nesting deeper than 32 levels", deep.c_str(), {},
+         "[json.exception.parse_error.101] parse error at byte 56: syntax error - nesting deeper than 32 levels"},
     };
     holdNewDatabase();
     kx_tplCreator* panel = materialPanel();

@@ -27,7 +27,8 @@ TEST(AttributeReading, AnIntegerIsAWholeBaseTenTextWithinThirtyTwoBits)
         {"12", 12},          {" -7", -7},      {"+3", 3},          {"2147483647", 2147483647},
         {"-2147483648", std::numeric_limits<std::int32_t>::min()}, {"2147483648", std::nullopt},
         {"-2147483649", std::nullopt},          {"12.0", std::nullopt}, {"0x10", std::nullopt},
-        {"1e3", std::nullopt}, {"", std::nullopt}, {"12 ", std::nullopt},
+        {"1e3", std::nullopt}, {"", std::nullopt}, {"12 ", std::nullopt}, {"12abc", std::nullopt},
+        {"-201", -201},
     };
     for (const auto& [text, whole] : cases)
         EXPECT_EQ(kx_attributeReading::integer(wxString::FromUTF8(text)), whole) << text;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "prefix_creator_export.h"
+#include "utility_export.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,7 +9,7 @@
 
 // Reading the unique-attribute JSON stored with a prefix, which may have
 // been written by anything: no fault of it may end the program.
-class PREFIX_CREATOR_EXPORT kx_storedJson
+class UTILITY_EXPORT kx_storedJson
 {
 public:
     // Deeper documents are refused: printing and copying them recurse.
