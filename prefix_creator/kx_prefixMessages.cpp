@@ -1,33 +1,27 @@
 #include "kx_prefixMessages.h"
 
+#include "kx_messageBox.h"
+
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
-#include <wx/msgdlg.h>
 
 #include <exception>
 
-void showErrorBox(const wxString& message, const wxString& caption, wxWindow* parent)
+void showPrefixReadFailure(wxWindow* parent)
 {
-    wxMessageBox(message, caption, wxOK | wxICON_ERROR | wxCENTRE, parent);
+    kx_showBox(wxS("读取编码信息失败"), wxS("读取失败"), tp_boxIcon::error, parent);
 }
 
-void showHintBox(const wxString& message, const wxString& caption, wxWindow* parent)
+void showPrefixBindFailure(wxWindow* parent)
 {
-    wxMessageBox(message, caption, wxOK | wxICON_EXCLAMATION | wxCENTRE, parent);
-}
-
-bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent)
-{
-    return wxMessageBox(message, caption, wxYES_NO | wxICON_EXCLAMATION | wxCENTRE, parent) == wxYES;
+    kx_showCheckFailure(wxS("绑定编码前缀失败"), tp_boxIcon::error, parent);
 }
 
 namespace
 {
 void showReadFault(const wxString& message)
 {
-    // These boxes carry no icon; without wxICON_NONE the toolkit would add
-    // its information icon to a style that names none.
-    wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
+    kx_showBox(message, wxS("解析错误"), tp_boxIcon::none, nullptr);
 }
 } // namespace
 

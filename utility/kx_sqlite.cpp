@@ -1,5 +1,6 @@
 #include "kx_sqlite.h"
 
+#include "kx_messageBox.h"
 #include "kx_sqlPool.h"
 #include "kx_statement.h"
 #include "tp_workflow.h"
@@ -7,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <cstdlib>
 #include <vector>
@@ -122,8 +122,8 @@ void insertDefaultKindLists(sqlite3* db)
             SPDLOG_INFO(list.successLine);
             continue;
         }
-        wxMessageBox(wxGetTranslation(wxString::FromUTF8(list.boxMessage)),
-                     wxGetTranslation(wxString::FromUTF8("初始化失败")), wxOK | wxICON_ERROR | wxCENTRE);
+        kx_showBox(wxGetTranslation(wxString::FromUTF8(list.boxMessage)),
+                   wxGetTranslation(wxString::FromUTF8("初始化失败")), tp_boxIcon::error, nullptr);
         SPDLOG_CRITICAL(fmt::runtime(list.failureLine), error);
     }
 }

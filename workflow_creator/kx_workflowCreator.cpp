@@ -3,6 +3,7 @@
 #include "dlg_show_workflowJson.h"
 #include "event.h"
 #include "kx_int32Text.h"
+#include "kx_messageBox.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
@@ -15,7 +16,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dataview.h>
-#include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -35,8 +35,6 @@ constexpr int scrollRate = 10;
 constexpr int formGap = 20;
 constexpr int sashPosition = 300;
 constexpr int minimumPaneSize = 300;
-constexpr long errorBox = wxOK | wxICON_ERROR | wxCENTRE;
-constexpr long confirmBox = wxYES_NO | wxICON_EXCLAMATION | wxCENTRE;
 constexpr unsigned int numberColumn = 0;
 constexpr unsigned int documentColumn = 2;
 // The list's columns, as the query names them.
@@ -204,7 +202,7 @@ void kx_workflowCreator::reloadDataIntoList()
     if (result != SQLITE_DONE)
     {
         SPDLOG_ERROR("Fail to inquire workflow infomation:{}", query.errorMessage());
-        wxMessageBox(wxS("读取流程模板信息失败"), wxS("操作失败"), errorBox, this);
+        kx_showBox(wxS("读取流程模板信息失败"), wxS("操作失败"), tp_boxIcon::error, this);
     }
 }
 
@@ -242,7 +240,7 @@ std::optional<std::int32_t> kx_workflowCreator::templateNumberOfRow(int row) con
     const std::optional<std::int32_t> number =
         int32OfText(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
     if (!number)
-        wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
+        kx_showBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), tp_boxIcon::error, nullptr);
     return number;
 }
 
@@ -275,17 +273,12 @@ std::optional<int> kx_workflowCreator::newTemplateNumber()
     if (largest)
         SPDLOG_ERROR("The largest template number {} leaves no number for a new template", *largest);
     // Numbering on anyway would save into a template that exists.
-    wxMessageBox(wxS("获取最大模板编号值失败"), wxS("操作失败"), errorBox, this);
+    kx_showBox(wxS("获取最大模板编号值失败"), wxS("操作失败"), tp_boxIcon::error, this);
     return std::nullopt;
 }
 
 namespace
 {
-void showWriteFailure(wxWindow* page)
-{
-    wxMessageBox(wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), errorBox, page);
-}
-
 // Reports a failed bind of one insert parameter; true when it succeeded.
 bool bound(int result, const kx_statement& insert, const char* logLine, const wxString& message,
            const wxString& captionFormat, wxWindow* page)
@@ -294,7 +287,7 @@ bool bound(int result, const kx_statement& insert, const char* logLine, const wx
         return true;
     const std::string error = insert.errorMessage();
     SPDLOG_ERROR(fmt::runtime(logLine), error);
-    wxMessageBox(message, wxString::Format(captionFormat, fromDatabase(error)), errorBox, page);
+    kx_showBox(message, wxString::Format(captionFormat, fromDatabase(error)), tp_boxIcon::error, page);
     return false;
 }
 } // namespace
@@ -310,7 +303,7 @@ bool kx_workflowCreator::insertItemIntoDb()
     if (!insert.isPrepared())
     {
         SPDLOG_ERROR("Fail to prepare:{}", insert.errorMessage());
-        showWriteFailure(this);
+        kx_showFileWriteFailure(this);
         return false;
     }
     if (!bound(insert.bindInt64(db_tbl_workflow::m_colName_atTemplate, number), insert,
@@ -326,16 +319,16 @@ bool kx_workflowCreator::insertItemIntoDb()
         return true;
     SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
     if (isConstraintFailure(result))
-        wxMessageBox(wxS("插入的数据不满足条件：\n流程模板、流程名称、流程内容三者的组合不能与既有条目重复"),
-                     wxS("写入数据失败"), errorBox, this);
+        kx_showBox(wxS("插入的数据不满足条件：\n流程模板、流程名称、流程内容三者的组合不能与既有条目重复"),
+                   wxS("写入数据失败"), tp_boxIcon::error, this);
     else
-        showWriteFailure(this);
+        kx_showFileWriteFailure(this);
     return false;
 }
 
 bool kx_workflowCreator::deleteTemplate(int number)
 {
-    const auto unknownFailure = [this] { wxMessageBox(wxS("遇到未知错误"), wxS("操作失败"), errorBox, this); };
+    const auto unknownFailure = [this] { kx_showBox(wxS("遇到未知错误"), wxS("操作失败"), tp_boxIcon::error, this); };
     kx_statement remove(kx_sqlite::getDatabase(), db_tbl_workflow::m_sql_deleteItem);
     if (!remove.isPrepared())
     {
@@ -347,7 +340,7 @@ bool kx_workflowCreator::deleteTemplate(int number)
     {
         // Stepping now would delete the rows of no template and look done.
         SPDLOG_ERROR("Fail to bind prefix:{}", remove.errorMessage());
-        wxMessageBox(wxS("删除流程时失败：无法绑定指定的流程模板信息"), wxS("操作失败"), errorBox, this);
+        kx_showBox(wxS("删除流程时失败：无法绑定指定的流程模板信息"), wxS("操作失败"), tp_boxIcon::error, this);
         return false;
     }
     if (remove.step() == SQLITE_DONE)
@@ -454,7 +447,7 @@ void kx_workflowCreator::onClick_btn_edit(wxCommandEvent&)
 
 void kx_workflowCreator::onClick_btn_abort(wxCommandEvent&)
 {
-    if (wxMessageBox(wxS("请确认是否放弃编辑区的内容"), wxS("警告"), confirmBox, this) != wxYES)
+    if (!kx_askYesNo(wxS("请确认是否放弃编辑区的内容"), wxS("警告"), this))
         return;
     showBrowsingView();
 }
@@ -516,10 +509,10 @@ void kx_workflowCreator::onClick_btn_delete(wxCommandEvent&)
         return;
     if (*number < 0)
     {
-        wxMessageBox(wxS("不能删除系统预置流程"), wxS("操作失败"), errorBox, nullptr);
+        kx_showBox(wxS("不能删除系统预置流程"), wxS("操作失败"), tp_boxIcon::error, nullptr);
         return;
     }
-    if (wxMessageBox(wxS("请确认是否删除选中条目，删除后将无法恢复"), wxS("删除操作"), confirmBox, this) != wxYES)
+    if (!kx_askYesNo(wxS("请确认是否删除选中条目，删除后将无法恢复"), wxS("删除操作"), this))
         return;
     if (!deleteTemplate(*number))
         return;

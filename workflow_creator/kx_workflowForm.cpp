@@ -2,7 +2,7 @@
 // numbering, the whole-form check, the document writer and the loader.
 #include "kx_workflowCreator.h"
 
-#include "kx_fieldBlink.h"
+#include "kx_messageBox.h"
 #include "kx_workflow_head.h"
 #include "kx_workflow_node.h"
 #include "kx_workflow_step.h"
@@ -133,7 +133,7 @@ bool kx_workflowCreator::validityCheck() const
     }
     if (steps >= 2)
         return true;
-    showValidityFailure(wxS("一个流程至少应该包含两个步骤"));
+    kx_showCheckFailure(wxS("一个流程至少应该包含两个步骤"), tp_boxIcon::error, nullptr);
     return false;
 }
 
