@@ -1,15 +1,16 @@
 #pragma once
 
-#include "prefix_creator_export.h"
+#include "utility_export.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
 #include <string>
 
-// Reading the unique-attribute JSON stored with a prefix, which may have
-// been written by anything: no fault of it may end the program.
-class PREFIX_CREATOR_EXPORT kx_storedJson
+// Reading JSON stored in the database, a prefix's unique attributes or a
+// workflow template, which may have been written by anything: no fault of it
+// may end the program.
+class UTILITY_EXPORT kx_storedJson
 {
 public:
     // Deeper documents are refused: printing and copying them recurse.
