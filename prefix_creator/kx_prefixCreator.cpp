@@ -3,6 +3,7 @@
 #include "dlg_show_uniqueAttribute.h"
 #include "kx_partTables.h"
 #include "kx_prefixDetail.h"
+#include "kx_jsonFault.h"
 #include "kx_messageBox.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
@@ -286,7 +287,7 @@ bool kx_prefixCreator::refuseUnreadableRow(int row) const
         return false;
     SPDLOG_ERROR("Unreadable stored text in the row of prefix {}: {}", cellText(row, PREFIX).utf8_string(),
                  m_unreadableColumns[r]);
-    showUnreadableAttributes();
+    kx_showJsonFault(tp_jsonFaultKind::parse);
     return true;
 }
 

@@ -1,11 +1,9 @@
 #include "kx_prefixMessages.h"
 
+#include "kx_jsonFault.h"
 #include "kx_messageBox.h"
 
-#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
-
-#include <exception>
 
 void showPrefixReadFailure(wxWindow* parent)
 {
@@ -19,38 +17,16 @@ void showPrefixBindFailure(wxWindow* parent)
 
 namespace
 {
-void showReadFault(const wxString& message)
-{
-    kx_showBox(message, wxS("解析错误"), tp_boxIcon::none, nullptr);
-}
+const tp_jsonFaultLines attributeFaultLines{"Parse error:{}.Error at position:{}", "Type error:{}",
+                                            "Standard exception:{}"};
 } // namespace
-
-void showUnreadableAttributes()
-{
-    showReadFault(wxS("特有属性解析错误"));
-}
 
 bool readReportingFaults(const std::function<void()>& read)
 {
-    try
-    {
-        read();
+    const std::optional<tp_jsonFault> fault = kx_catchJsonFault(read);
+    if (!fault)
         return true;
-    }
-    catch (const nlohmann::json::parse_error& e)
-    {
-        showUnreadableAttributes();
-        SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
-    }
-    catch (const nlohmann::json::type_error& e)
-    {
-        showReadFault(wxS("读取特有属性时发生类型错误"));
-        SPDLOG_ERROR("Type error:{}", e.what());
-    }
-    catch (const std::exception& e)
-    {
-        showReadFault(wxS("解析或读取特有属性时发生未知错误"));
-        SPDLOG_ERROR("Standard exception:{}", e.what());
-    }
+    kx_showJsonFault(fault->kind);
+    SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, attributeFaultLines));
     return false;
 }

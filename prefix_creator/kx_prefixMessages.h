@@ -11,9 +11,6 @@ void showPrefixReadFailure(wxWindow* parent);
 // A prefix could not be bound to its insert or delete.
 void showPrefixBindFailure(wxWindow* parent);
 
-// The box of stored unique attributes that cannot be read (no parent).
-void showUnreadableAttributes();
-
 // Runs `read`, which reads stored unique-attribute JSON. A fault of the text
 // is shown in a box and logged, by its kind (malformed, mistyped, other), and
 // gives false.

@@ -3,6 +3,7 @@
 #include "dlg_show_workflowJson.h"
 #include "event.h"
 #include "kx_int32Text.h"
+#include "kx_jsonFault.h"
 #include "kx_messageBox.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
@@ -224,7 +225,7 @@ bool kx_workflowCreator::rowCanBeOpened(int row) const
                  "not UTF-8",
                  row, dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn).utf8_string(),
                  unreadable);
-    showDocumentReadFailure(wxS("特有属性解析错误"));
+    kx_showJsonFault(tp_jsonFaultKind::parse);
     return false;
 }
 
