@@ -326,7 +326,7 @@ bool kx_prefixDetail::insertItemIntoDb()
     if (result == SQLITE_DONE)
         return true;
     SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
-    if ((result & 0xFF) == SQLITE_CONSTRAINT)
+    if (kx_statement::isConstraintFailure(result))
         kx_showInsertRefused(this);
     else
         kx_showFileWriteFailure(this);

@@ -385,7 +385,7 @@ bool kx_tplCreator::save()
     if (result == SQLITE_DONE)
         return true;
     SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
-    if ((result & 0xFF) == SQLITE_CONSTRAINT)
+    if (kx_statement::isConstraintFailure(result))
         kx_showInsertRefused(this);
     else
         kx_showBox(wxString::FromUTF8(m_kind.writeFailureBox), wxS("写入数据失败"), tp_boxIcon::error, this);

@@ -96,6 +96,11 @@ int kx_statement::step()
     return result;
 }
 
+bool kx_statement::isConstraintFailure(int stepResult)
+{
+    return (stepResult & 0xFF) == SQLITE_CONSTRAINT;
+}
+
 void kx_statement::assertRow() const
 {
     wxASSERT_MSG(m_hasRow, "a column is read while the statement has no current row");

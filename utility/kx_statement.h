@@ -24,6 +24,9 @@ public:
     int bindNull(const std::string& name);
 
     int step();
+    // Whether a step's result says that the table's constraints refused the
+    // write (a unique, not-null or check constraint, in any extended code).
+    static bool isConstraintFailure(int stepResult);
     // True after a step gave SQLITE_ROW, until the next step: only then may
     // columns be read.
     bool hasRow() const { return m_hasRow; }

@@ -46,11 +46,6 @@ wxString fromDatabase(const std::string& message)
     return wxString::FromUTF8(message);
 }
 
-bool isConstraintFailure(int result)
-{
-    return (result & 0xff) == SQLITE_CONSTRAINT;
-}
-
 // The largest number as stored, 0 when none is. SQLite ranks every text and
 // blob above all numbers, so such a maximum says nothing of the integers in
 // use, and a real one stands between two of them: numbering after either
@@ -319,7 +314,7 @@ bool kx_workflowCreator::insertItemIntoDb()
     if (result == SQLITE_DONE)
         return true;
     SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
-    if (isConstraintFailure(result))
+    if (kx_statement::isConstraintFailure(result))
         kx_showBox(wxS("插入的数据不满足条件：\n流程模板、流程名称、流程内容三者的组合不能与既有条目重复"),
                    wxS("写入数据失败"), tp_boxIcon::error, this);
     else

@@ -125,3 +125,31 @@ TEST_F(Statement, CountsTheRowsTheLatestWriteChanged)
         EXPECT_EQ(statement.changes(), write.changed) << write.sql;
     }
 }
+
+TEST_F(Statement, TellsAWriteTheConstraintsRefusedFromOtherFailures)
+{
+    ASSERT_EQ(sqlite3_exec(m_db.get(), "create table u(k text primary key, v text not null check(v <> 'x'))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(m_db.get(), "insert into u values('k', 'v')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_extended_result_codes(m_db.get(), 1);
+    const struct
+    {
+        const char* sql;
+        bool refused;
+    } writes[] = {
+        {"insert into u values('k', 'w')", true},   // a second primary key
+        {"insert into u values('n', null)", true},  // not null
+        {"insert into u values('c', 'x')", true},   // check
+        {"insert into u values('ok', 'w')", false}, // done
+        {"select k from u", false},                 // a row
+        {"insert into nowhere values(1)", false},   // no statement
+    };
+    for (const auto& write : writes)
+    {
+        kx_statement statement(m_db.get(), write.sql);
+        EXPECT_EQ(kx_statement::isConstraintFailure(statement.step()), write.refused) << write.sql;
+    }
+    // Without extended codes on the connection.
+    EXPECT_TRUE(kx_statement::isConstraintFailure(SQLITE_CONSTRAINT));
+}
