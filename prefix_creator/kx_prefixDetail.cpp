@@ -305,7 +305,7 @@ bool kx_prefixDetail::insertItemIntoDb()
     const struct
     {
         const char* parameter;
-        std::string value;
+        kx_statement::ParameterValue value;
         const char* failureLine;
     } binds[] = {
         {"@name", name, "Fail to bind name:{}"},
@@ -314,13 +314,12 @@ bool kx_prefixDetail::insertItemIntoDb()
         {"@sample", sample, "Fail to bind sample:{}"},
         {"@unique_attribute", attributes, "Fail to bind unique_attribute:{}"},
     };
-    for (const auto& bind : binds)
-        if (insert.bindText(bind.parameter, bind.value) != SQLITE_OK)
-        {
-            SPDLOG_ERROR(fmt::runtime(bind.failureLine), insert.errorMessage());
-            kx_showFileWriteFailure(this);
-            return false;
-        }
+    if (const auto* failed = insert.bindInOrder(binds))
+    {
+        SPDLOG_ERROR(fmt::runtime(failed->failureLine), insert.errorMessage());
+        kx_showFileWriteFailure(this);
+        return false;
+    }
 
     const int result = insert.step();
     if (result == SQLITE_DONE)

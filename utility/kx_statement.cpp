@@ -86,6 +86,13 @@ int kx_statement::bindNull(const std::string& name)
     return sqlite3_bind_null(m_stmt.get(), parameterIndex(name));
 }
 
+int kx_statement::bind(const std::string& name, const ParameterValue& value)
+{
+    if (const auto* number = std::get_if<sqlite3_int64>(&value))
+        return bindInt64(name, *number);
+    return bindText(name, std::get<std::string>(value));
+}
+
 int kx_statement::step()
 {
     m_hasRow = false;

@@ -273,21 +273,6 @@ std::optional<int> kx_workflowCreator::newTemplateNumber()
     return std::nullopt;
 }
 
-namespace
-{
-// Reports a failed bind of one insert parameter; true when it succeeded.
-bool bound(int result, const kx_statement& insert, const char* logLine, const wxString& message,
-           const wxString& captionFormat, wxWindow* page)
-{
-    if (result == SQLITE_OK)
-        return true;
-    const std::string error = insert.errorMessage();
-    SPDLOG_ERROR(fmt::runtime(logLine), error);
-    kx_showBox(message, wxString::Format(captionFormat, fromDatabase(error)), tp_boxIcon::error, page);
-    return false;
-}
-} // namespace
-
 bool kx_workflowCreator::insertItemIntoDb()
 {
     const nlohmann::json document = generateJsonObjectFromForm();
@@ -302,13 +287,31 @@ bool kx_workflowCreator::insertItemIntoDb()
         kx_showFileWriteFailure(this);
         return false;
     }
-    if (!bound(insert.bindInt64(db_tbl_workflow::m_colName_atTemplate, number), insert,
-               "Fail to bind workflow_template_id:{}", wxS("绑定流程模板失败"), wxS("绑定流程模板失败%s"), this) ||
-        !bound(insert.bindText(db_tbl_workflow::m_colName_atName, name), insert, "Fail to bind workflow_name:{}",
-               wxS("绑定流程名称失败"), wxS("绑定流程名称失败：%s"), this) ||
-        !bound(insert.bindText(db_tbl_workflow::m_colName_atWorkflow, text), insert, "Fail to bind workflowe:{}",
-               wxS("绑定流程内容失败"), wxS("绑定流程内容失败：%s"), this))
+    // A failed bind is logged and shown with its own texts; the box's caption
+    // carries SQLite's message.
+    const struct
+    {
+        const std::string& parameter;
+        kx_statement::ParameterValue value;
+        const char* logLine;
+        wxString message;
+        wxString captionFormat;
+    } binds[] = {
+        {db_tbl_workflow::m_colName_atTemplate, sqlite3_int64{number}, "Fail to bind workflow_template_id:{}",
+         wxS("绑定流程模板失败"), wxS("绑定流程模板失败%s")},
+        {db_tbl_workflow::m_colName_atName, name, "Fail to bind workflow_name:{}", wxS("绑定流程名称失败"),
+         wxS("绑定流程名称失败：%s")},
+        {db_tbl_workflow::m_colName_atWorkflow, text, "Fail to bind workflowe:{}", wxS("绑定流程内容失败"),
+         wxS("绑定流程内容失败：%s")},
+    };
+    if (const auto* failed = insert.bindInOrder(binds))
+    {
+        const std::string error = insert.errorMessage();
+        SPDLOG_ERROR(fmt::runtime(failed->logLine), error);
+        kx_showBox(failed->message, wxString::Format(failed->captionFormat, fromDatabase(error)), tp_boxIcon::error,
+                   this);
         return false;
+    }
 
     const int result = insert.step();
     if (result == SQLITE_DONE)

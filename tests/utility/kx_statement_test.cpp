@@ -153,3 +153,36 @@ TEST_F(Statement, TellsAWriteTheConstraintsRefusedFromOtherFailures)
     // Without extended codes on the connection.
     EXPECT_TRUE(kx_statement::isConstraintFailure(SQLITE_CONSTRAINT));
 }
+
+TEST_F(Statement, BindsAListInOrderAndStopsAtTheFirstBindThatFails)
+{
+    struct Binding
+    {
+        const char* parameter;
+        kx_statement::ParameterValue value;
+    };
+    const std::string insertSql = "insert into t(a, c) values(@a, @c)";
+    const std::string lastRow = "select typeof(a), a, typeof(c), c from t order by rowid desc limit 1";
+    const auto stored = [&] {
+        kx_statement query(m_db.get(), lastRow);
+        EXPECT_EQ(query.step(), SQLITE_ROW);
+        return query.columnText(0) + " " + query.columnText(1) + " " + query.columnText(2) + " " +
+               query.columnText(3);
+    };
+
+    const Binding all[] = {{"@a", std::string("x")}, {"@c", sqlite3_int64{5000000000}}};
+    kx_statement insert(m_db.get(), insertSql);
+    EXPECT_EQ(insert.bindInOrder(all), nullptr);
+    ASSERT_EQ(insert.step(), SQLITE_DONE);
+    EXPECT_EQ(stored(), "text x integer 5000000000");
+
+    const Binding stopping[] = {{"@a", std::string("y")}, {"@missing", sqlite3_int64{1}}, {"@c", sqlite3_int64{2}}};
+    kx_statement second(m_db.get(), insertSql);
+    EXPECT_EQ(second.bindInOrder(stopping), &stopping[1]);
+    EXPECT_EQ(second.errorMessage(), "column index out of range");
+    ASSERT_EQ(second.step(), SQLITE_DONE);
+    EXPECT_EQ(stored(), "text y null ") << "the binds after the failed one are not made";
+
+    kx_statement unprepared(m_db.get(), "insert into nowhere values(@a)");
+    EXPECT_EQ(unprepared.bindInOrder(all), &all[0]);
+}
