@@ -1,10 +1,10 @@
 #include "kx_prefixCreator.h"
 
 #include "dlg_show_uniqueAttribute.h"
-#include "kx_partTables.h"
-#include "kx_prefixDetail.h"
 #include "kx_jsonFault.h"
 #include "kx_messageBox.h"
+#include "kx_partTables.h"
+#include "kx_prefixDetail.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
 #include "kx_sqlite.h"

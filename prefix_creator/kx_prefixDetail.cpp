@@ -2,8 +2,8 @@
 
 #include "dlg_uniqueAttribute.h"
 #include "kx_attributeJson.h"
-#include "kx_partTables.h"
 #include "kx_messageBox.h"
+#include "kx_partTables.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
 #include "kx_sqlite.h"
