@@ -1,5 +1,6 @@
 #include "dlg_about.h"
 
+#include "kx_messageBox.h"
 #include "version_info.h"
 #include "wxResource.h"
 
@@ -7,7 +8,6 @@
 #include <wx/clipbrd.h>
 #include <wx/dataview.h>
 #include <wx/hyperlink.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -148,7 +148,7 @@ void dlg_about::on_click_btn_copyInfo(wxCommandEvent&)
                           txt_buildDate->GetValue() + wxS("\n系统信息：") + txt_osInfo->GetValue();
     if (!wxTheClipboard->Open())
     {
-        wxMessageBox(wxS("无法打开剪贴板进行操作"), wxS("操作失败"), wxOK | wxICON_ERROR | wxCENTRE, this);
+        kx_showBox(wxS("无法打开剪贴板进行操作"), wxS("操作失败"), tp_boxIcon::error, this);
         return;
     }
     // The clipboard owns the data object from here on.

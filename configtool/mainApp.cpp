@@ -1,5 +1,6 @@
 #include "mainApp.h"
 
+#include "kx_messageBox.h"
 #include "mainFrame.h"
 #include "mySplashScreen.h"
 #include "wxResource.h"
@@ -9,7 +10,6 @@
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
 #include <wx/filefn.h>
-#include <wx/msgdlg.h>
 
 #include <cstdio>
 #include <exception>
@@ -58,7 +58,7 @@ bool mainApp::anotherInstanceRuns()
     if (!m_checker->CreateDefault() || !m_checker->IsAnotherRunning())
         return false;
 
-    wxMessageBox(wxS("另一个实例正在运行"), wxS("多实例检查"), wxOK | wxICON_ERROR | wxCENTRE);
+    kx_showBox(wxS("另一个实例正在运行"), wxS("多实例检查"), tp_boxIcon::error, nullptr);
     m_checker.reset();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app_icon_svg.h"
 #include "dlg_about.h"
 #include "event.h"
+#include "kx_messageBox.h"
 #include "kx_prefixCreator.h"
 #include "kx_sqlite.h"
 #include "kx_templateCreator.h"
@@ -13,7 +14,6 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/iconbndl.h>
-#include <wx/msgdlg.h>
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
 #include <wx/wupdlock.h>
@@ -155,7 +155,7 @@ void mainFrame::loadDatabase(bool (*load)(const std::string&), const wxString& p
     sqlite3* const before = kx_sqlite::getDatabase();
     if (!load(path.utf8_string()))
     {
-        wxMessageBox(failureMessage, failureCaption, wxOK | wxICON_INFORMATION, this);
+        kx_showUncentredBox(failureMessage, failureCaption, tp_boxIcon::information, this);
         // A failed New may still hold the chosen file, a failed Open holds
         // none: the pages must not go on showing a database that is no longer
         // the one a save or delete would reach. New closes the handle it

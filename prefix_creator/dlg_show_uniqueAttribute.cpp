@@ -1,13 +1,13 @@
 #include "dlg_show_uniqueAttribute.h"
 
 #include "ctUniqueAttributeManager.h"
+#include "kx_messageBox.h"
 #include "kx_prefixMessages.h"
 #include "kx_storedJson.h"
 
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -67,7 +67,7 @@ bool dlg_show_uniqueAttribute::setJson(const wxString& text)
 void dlg_show_uniqueAttribute::on_btn_click(wxCommandEvent&)
 {
     if (m_attributeForm->validityCheck())
-        wxMessageBox(wxS("数据有效性检查通过"), wxS("有效性检查"), wxOK | wxICON_INFORMATION | wxCENTRE);
+        kx_showBox(wxS("数据有效性检查通过"), wxS("有效性检查"), tp_boxIcon::information, nullptr);
     else
-        wxMessageBox(wxS("数据有效性检查未通过，请重试"), wxS("有效性检查"), wxOK | wxICON_ERROR | wxCENTRE);
+        kx_showBox(wxS("数据有效性检查未通过，请重试"), wxS("有效性检查"), tp_boxIcon::error, nullptr);
 }

@@ -1,6 +1,7 @@
 #include "dlg_uniqueAttribute.h"
 
 #include "kx_attributeReading.h"
+#include "kx_messageBox.h"
 #include "kx_uniqueAttribute.h"
 #include "wxResource.h"
 
@@ -8,7 +9,6 @@
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -45,7 +45,7 @@ bool isEditable(tp_operationStatus status)
 
 void warn(wxWindow* parent, const wxString& message)
 {
-    wxMessageBox(message, wxS("数据有效性校验失败"), wxOK | wxICON_EXCLAMATION | wxCENTRE, parent);
+    kx_showCheckFailure(message, tp_boxIcon::exclamation, parent);
 }
 } // namespace
 
@@ -299,14 +299,13 @@ void dlg_uniqueAttribute::onClick_btn_add_candidateItem(wxCommandEvent&)
     const wxString text = entry.GetValue();
     if (!isSafeForJson(text))
     {
-        wxMessageBox(wxS("输入的文字中包含了非法字符，请修改后重试"), wxS("无效数据"), wxOK | wxICON_ERROR | wxCENTRE,
-                     this);
+        kx_showBox(wxS("输入的文字中包含了非法字符，请修改后重试"), wxS("无效数据"), tp_boxIcon::error, this);
         return;
     }
     if (comboBox->GetValue() == kx_uniqueAttribute::getTypeName(UA_NUMBER_SELECT) &&
         !kx_attributeReading::number(text))
     {
-        wxMessageBox(wxS("必须输入一个数字，请重试"), wxS("无效数据"), wxOK | wxICON_ERROR | wxCENTRE);
+        kx_showBox(wxS("必须输入一个数字，请重试"), wxS("无效数据"), tp_boxIcon::error, nullptr);
         return;
     }
     listBox->Append(text);

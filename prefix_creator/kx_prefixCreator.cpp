@@ -2,6 +2,8 @@
 
 #include "dlg_show_uniqueAttribute.h"
 #include "kx_catalogue.h"
+#include "kx_jsonFault.h"
+#include "kx_messageBox.h"
 #include "kx_prefixDetail.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
@@ -36,12 +38,7 @@ enum Column : unsigned
 
 void showDeleteFailure(wxWindow* parent)
 {
-    showErrorBox(wxS("遇到未知错误"), wxS("写入数据失败"), parent);
-}
-
-void showReadFailure(wxWindow* parent)
-{
-    showErrorBox(wxS("读取编码信息失败"), wxS("读取失败"), parent);
+    kx_showBox(wxS("遇到未知错误"), wxS("写入数据失败"), tp_boxIcon::error, parent);
 }
 
 // The names of the stored columns, in list order, for the log.
@@ -237,7 +234,7 @@ void kx_prefixCreator::reloadDataIntoList()
         if (!query.isPrepared())
         {
             SPDLOG_ERROR("Fail to prepare sql:{}", tables->prefixListQuery);
-            showReadFailure(this);
+            showPrefixReadFailure(this);
             return;
         }
         // The rows go into a store of their own that the emptied list then
@@ -260,7 +257,7 @@ void kx_prefixCreator::reloadDataIntoList()
         if (result != SQLITE_DONE)
         {
             SPDLOG_ERROR("Fail to step:{}", query.errorMessage());
-            showReadFailure(this);
+            showPrefixReadFailure(this);
         }
     }
     m_detailForm->clearTemplateCtrl();
@@ -290,7 +287,7 @@ bool kx_prefixCreator::refuseUnreadableRow(int row) const
         return false;
     SPDLOG_ERROR("Unreadable stored text in the row of prefix {}: {}", cellText(row, PREFIX).utf8_string(),
                  m_unreadableColumns[r]);
-    showUnreadableAttributes();
+    kx_showJsonFault(tp_jsonFaultKind::parse);
     return true;
 }
 
@@ -378,7 +375,7 @@ bool kx_prefixCreator::deletePrefix(const std::string& prefix)
     if (remove.bindText("@prefix", prefix) != SQLITE_OK)
     {
         SPDLOG_ERROR("Fail to bind prefix:{}", remove.errorMessage());
-        showErrorBox(wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), this);
+        showPrefixBindFailure(this);
         return false;
     }
     if (remove.step() != SQLITE_DONE)
@@ -399,7 +396,7 @@ bool kx_prefixCreator::deletePrefix(const std::string& prefix)
 
 void kx_prefixCreator::onClick_btn_delete(wxCommandEvent&)
 {
-    if (!askYesNo(wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), this))
+    if (!kx_askYesNo(wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), this))
         return;
     const int row = dvl_prefixList->GetSelectedRow();
     if (row == wxNOT_FOUND)
@@ -416,8 +413,8 @@ bool kx_prefixCreator::confirmListedPrefix(const wxString& prefix) const
     const int count = dvl_prefixList->GetItemCount();
     for (int r = 0; r < count; ++r)
         if (cellText(r, PREFIX) == prefix &&
-            !askYesNo(wxString::Format(wxS("新建的编码前缀%s已经存在，请确认是否覆盖既有前缀信息"), prefix),
-                      wxS("前缀已存在"), nullptr))
+            !kx_askYesNo(wxString::Format(wxS("新建的编码前缀%s已经存在，请确认是否覆盖既有前缀信息"), prefix),
+                         wxS("前缀已存在"), nullptr))
             return false;
     return true;
 }
@@ -456,7 +453,7 @@ void kx_prefixCreator::onClick_btn_save(wxCommandEvent&)
 void kx_prefixCreator::onClick_btn_abort(wxCommandEvent&)
 {
     if (m_operationStatus != OS_BROWSE &&
-        !askYesNo(wxS("本操作会清除表单区的数据，是否继续?"), wxS("警告"), this))
+        !kx_askYesNo(wxS("本操作会清除表单区的数据，是否继续?"), wxS("警告"), this))
         return;
     m_detailForm->clearFormArea();
     m_operationStatus = OS_BROWSE;

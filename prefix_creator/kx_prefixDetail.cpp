@@ -4,6 +4,7 @@
 #include "kx_attributeJson.h"
 #include "kx_catalogue.h"
 #include "kx_kindList.h"
+#include "kx_messageBox.h"
 #include "kx_prefixInfo.h"
 #include "kx_prefixMessages.h"
 #include "kx_sqlite.h"
@@ -17,7 +18,6 @@
 #include <wx/dataobj.h>
 #include <wx/dataview.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -47,21 +47,6 @@ bool usesPrefixAlphabetOnly(const std::string& prefix)
         if (!isPrefixCharacter(c))
             return false;
     return true;
-}
-
-void showValidityFailure(const wxString& message, long icon)
-{
-    wxMessageBox(message, wxS("数据有效性校验失败"), wxOK | icon | wxCENTRE);
-}
-
-void showWriteFailure(wxWindow* parent)
-{
-    showErrorBox(wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), parent);
-}
-
-void showReadFailure(wxWindow* parent)
-{
-    showErrorBox(wxS("读取编码信息失败"), wxS("读取失败"), parent);
 }
 
 wxVector<wxVariant> variantsOf(const kx_attributeJson::Row& row)
@@ -226,24 +211,24 @@ bool kx_prefixDetail::validityCheck() const
     {
         bool holds;
         const wchar_t* message;
-        long icon;
+        tp_boxIcon icon;
     } rules[] = {
-        {!prefix.empty(), L"前缀不能为空", wxICON_EXCLAMATION},
-        {prefix.size() <= 8, L"编码前缀不能超过8位", wxICON_ERROR},
+        {!prefix.empty(), L"前缀不能为空", tp_boxIcon::exclamation},
+        {prefix.size() <= 8, L"编码前缀不能超过8位", tp_boxIcon::error},
         {usesPrefixAlphabetOnly(prefix), L"编码前缀必须是数字或大写字母，且排除了易混淆字母，详情请阅读帮助文档",
-         wxICON_ERROR},
-        {!txt_name->GetValue().empty(), L"名称不能为空", wxICON_EXCLAMATION},
+         tp_boxIcon::error},
+        {!txt_name->GetValue().empty(), L"名称不能为空", tp_boxIcon::exclamation},
         // The stored letter comes from the fixed kind table: a name it does
         // not know would be stored as its first kind.
-        {!kind.empty() && tables && tables->isKindName(kind), L"必须选择一个编码模板", wxICON_EXCLAMATION},
+        {!kind.empty() && tables && tables->isKindName(kind), L"必须选择一个编码模板", tp_boxIcon::exclamation},
         {!txt_remark->GetValue().empty(), L"备注不能为空，你可以备注上该编码的使用范围和注意事项！",
-         wxICON_EXCLAMATION},
-        {!txt_sample->GetValue().empty(), L"示例不能为空，你可以举例哪些物料属于该编码！", wxICON_EXCLAMATION},
+         tp_boxIcon::exclamation},
+        {!txt_sample->GetValue().empty(), L"示例不能为空，你可以举例哪些物料属于该编码！", tp_boxIcon::exclamation},
     };
     for (const auto& rule : rules)
         if (!rule.holds)
         {
-            showValidityFailure(rule.message, rule.icon);
+            kx_showCheckFailure(rule.message, rule.icon, nullptr);
             return false;
         }
     return true;
@@ -271,19 +256,19 @@ bool kx_prefixDetail::insertItemIntoDb()
     if (!insert.isPrepared())
     {
         SPDLOG_ERROR("Fail to prepare:{}", insert.errorMessage());
-        showWriteFailure(this);
+        kx_showFileWriteFailure(this);
         return false;
     }
     if (insert.bindText("@prefix", prefix) != SQLITE_OK)
     {
         wxLogError("Fail to bind prefix:%s", wxString::FromUTF8(insert.errorMessage()));
-        showErrorBox(wxS("绑定编码前缀失败"), wxS("数据有效性校验失败"), this);
+        showPrefixBindFailure(this);
         return false;
     }
     const struct
     {
         const char* parameter;
-        std::string value;
+        kx_statement::ParameterValue value;
         const char* failureLine;
     } binds[] = {
         {"@name", name, "Fail to bind name:{}"},
@@ -292,26 +277,21 @@ bool kx_prefixDetail::insertItemIntoDb()
         {"@sample", sample, "Fail to bind sample:{}"},
         {"@unique_attribute", attributes, "Fail to bind unique_attribute:{}"},
     };
-    for (const auto& bind : binds)
-        if (insert.bindText(bind.parameter, bind.value) != SQLITE_OK)
-        {
-            SPDLOG_ERROR(fmt::runtime(bind.failureLine), insert.errorMessage());
-            showWriteFailure(this);
-            return false;
-        }
+    if (const auto* failed = insert.bindInOrder(binds))
+    {
+        SPDLOG_ERROR(fmt::runtime(failed->failureLine), insert.errorMessage());
+        kx_showFileWriteFailure(this);
+        return false;
+    }
 
     const int result = insert.step();
     if (result == SQLITE_DONE)
         return true;
     SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
-    if ((result & 0xFF) == SQLITE_CONSTRAINT)
-        showErrorBox(wxS("插入的数据不满足条件，可能是如下原因之一:\n"
-                         "1，编码前缀不能与现有编码前缀重复\n"
-                         "2，编码名称和编码模板不能为空\n"
-                         "3，与既有数据完全一样"),
-                     wxS("写入数据失败"), this);
+    if (kx_statement::isConstraintFailure(result))
+        kx_showInsertRefused(this);
     else
-        showWriteFailure(this);
+        kx_showFileWriteFailure(this);
     return false;
 }
 
@@ -337,7 +317,7 @@ void kx_prefixDetail::fillTemplateCtrl()
         if (!query.isPrepared())
         {
             SPDLOG_ERROR("Fail to prepare sql:{}", query.errorMessage());
-            showReadFailure(this);
+            showPrefixReadFailure(this);
             return;
         }
         const int result = query.step();
@@ -349,7 +329,7 @@ void kx_prefixDetail::fillTemplateCtrl()
         else if (result != SQLITE_DONE)
         {
             SPDLOG_ERROR("Fail to step:{}", query.errorMessage());
-            showReadFailure(this);
+            showPrefixReadFailure(this);
             return;
         }
     }
@@ -362,7 +342,7 @@ void kx_prefixDetail::fillTemplateCtrl()
     if (list.fault)
     {
         SPDLOG_ERROR("Fail to read the kind list:{}", list.fault->jsonError);
-        showReadFailure(this);
+        showPrefixReadFailure(this);
         return;
     }
     m_templateNames.clear();
@@ -533,7 +513,7 @@ void kx_prefixDetail::openAttributeDialog(tp_operationStatus mode,
 
 void kx_prefixDetail::onClick_btn_delete_attribute(wxCommandEvent&)
 {
-    if (!askYesNo(wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), this))
+    if (!kx_askYesNo(wxS("删除后无法恢复，请确认是否删除"), wxS("警告"), this))
         return;
     const int row = dvl_uniqueAttribute->GetSelectedRow();
     if (row == wxNOT_FOUND)
@@ -567,7 +547,7 @@ std::unique_ptr<kx_uniqueAttribute> recordOf(const wxCommandEvent& event)
 
 void showDuplicateName(wxWindow* parent)
 {
-    showErrorBox(wxS("正在创建一个与已有条目的名称重复的条目"), wxS("错误"), parent);
+    kx_showBox(wxS("正在创建一个与已有条目的名称重复的条目"), wxS("错误"), tp_boxIcon::error, parent);
 }
 } // namespace
 

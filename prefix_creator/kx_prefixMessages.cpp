@@ -1,62 +1,32 @@
 #include "kx_prefixMessages.h"
 
-#include <nlohmann/json.hpp>
+#include "kx_jsonFault.h"
+#include "kx_messageBox.h"
+
 #include <spdlog/spdlog.h>
-#include <wx/msgdlg.h>
 
-#include <exception>
-
-void showErrorBox(const wxString& message, const wxString& caption, wxWindow* parent)
+void showPrefixReadFailure(wxWindow* parent)
 {
-    wxMessageBox(message, caption, wxOK | wxICON_ERROR | wxCENTRE, parent);
+    kx_showBox(wxS("读取编码信息失败"), wxS("读取失败"), tp_boxIcon::error, parent);
 }
 
-void showHintBox(const wxString& message, const wxString& caption, wxWindow* parent)
+void showPrefixBindFailure(wxWindow* parent)
 {
-    wxMessageBox(message, caption, wxOK | wxICON_EXCLAMATION | wxCENTRE, parent);
-}
-
-bool askYesNo(const wxString& message, const wxString& caption, wxWindow* parent)
-{
-    return wxMessageBox(message, caption, wxYES_NO | wxICON_EXCLAMATION | wxCENTRE, parent) == wxYES;
+    kx_showCheckFailure(wxS("绑定编码前缀失败"), tp_boxIcon::error, parent);
 }
 
 namespace
 {
-void showReadFault(const wxString& message)
-{
-    // These boxes carry no icon; without wxICON_NONE the toolkit would add
-    // its information icon to a style that names none.
-    wxMessageBox(message, wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE);
-}
+const tp_jsonFaultLines attributeFaultLines{"Parse error:{}.Error at position:{}", "Type error:{}",
+                                            "Standard exception:{}"};
 } // namespace
-
-void showUnreadableAttributes()
-{
-    showReadFault(wxS("特有属性解析错误"));
-}
 
 bool readReportingFaults(const std::function<void()>& read)
 {
-    try
-    {
-        read();
+    const std::optional<tp_jsonFault> fault = kx_catchJsonFault(read);
+    if (!fault)
         return true;
-    }
-    catch (const nlohmann::json::parse_error& e)
-    {
-        showUnreadableAttributes();
-        SPDLOG_ERROR("Parse error:{}.Error at position:{}", e.what(), e.byte);
-    }
-    catch (const nlohmann::json::type_error& e)
-    {
-        showReadFault(wxS("读取特有属性时发生类型错误"));
-        SPDLOG_ERROR("Type error:{}", e.what());
-    }
-    catch (const std::exception& e)
-    {
-        showReadFault(wxS("解析或读取特有属性时发生未知错误"));
-        SPDLOG_ERROR("Standard exception:{}", e.what());
-    }
+    kx_showJsonFault(fault->kind);
+    SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, attributeFaultLines));
     return false;
 }

@@ -2,11 +2,11 @@
 
 #include "kx_docTplCreator.h"
 #include "kx_matTplCreator.h"
+#include "kx_messageBox.h"
 #include "kx_supTplCreator.h"
 
 #include <spdlog/spdlog.h>
 #include <wx/button.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -77,5 +77,6 @@ void kx_templateCreator::onClick_btn_save(wxCommandEvent&)
     if (!(materialsStored && documentsStored && suppliersStored))
         return;
     SPDLOG_INFO("Success to create all default template(material document supplyer)");
-    wxMessageBox(wxS("已成功保存数据，现在你将无法再对模板进行编辑"), wxS("保存成功"), wxOK | wxICON_INFORMATION, this);
+    kx_showUncentredBox(wxS("已成功保存数据，现在你将无法再对模板进行编辑"), wxS("保存成功"), tp_boxIcon::information,
+                        this);
 }

@@ -4,6 +4,7 @@
 #include "kx_catalogue.h"
 #include "kx_kindList.h"
 #include "kx_kindListTraits.h"
+#include "kx_messageBox.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
 #include "templateItemInfo.h"
@@ -15,7 +16,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/dataview.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -76,9 +76,6 @@ wxVector<wxVariant> rowOf(const wxString& name, const wxString& value)
     row.push_back(wxVariant(value));
     return row;
 }
-
-const char* const constraintFailureBox =
-    "插入的数据不满足条件，可能是如下原因之一:\n1，编码前缀不能与现有编码前缀重复\n2，编码名称和编码模板不能为空\n3，与既有数据完全一样";
 
 // The newest stored list of a template table: the step's result, and the
 // text when a row came back.
@@ -244,11 +241,6 @@ std::string kx_tplCreator::kindListJson() const
     return list.dump();
 }
 
-void kx_tplCreator::showError(const char* message, const char* caption)
-{
-    wxMessageBox(wxString::FromUTF8(message), wxString::FromUTF8(caption), wxOK | wxICON_ERROR | wxCENTRE, this);
-}
-
 bool kx_tplCreator::save()
 {
     const std::string document = kindListJson();
@@ -260,7 +252,7 @@ bool kx_tplCreator::save()
             SPDLOG_ERROR("Fail to prepare:{}", error);
         if (logsToToolkit(m_kind.prepareFailureLog))
             wxLogError("Fail to prepare:%s", wxString::FromUTF8(error));
-        showError(m_kind.writeFailureBox, "写入数据失败");
+        kx_showBox(wxString::FromUTF8(m_kind.writeFailureBox), wxS("写入数据失败"), tp_boxIcon::error, this);
         return false;
     }
     if (insert.bindText("@template", document) != SQLITE_OK)
@@ -270,14 +262,17 @@ bool kx_tplCreator::save()
             SPDLOG_ERROR("Fail to bind prefix:{}", error);
         if (logsToToolkit(m_kind.bindFailureLog))
             wxLogError("Fail to bind prefix:%s", wxString::FromUTF8(error));
-        showError(m_kind.bindFailureBox, "数据操作失败");
+        kx_showBox(wxString::FromUTF8(m_kind.bindFailureBox), wxS("数据操作失败"), tp_boxIcon::error, this);
         return false;
     }
     const int result = insert.step();
     if (result == SQLITE_DONE)
         return true;
     SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
-    showError((result & 0xFF) == SQLITE_CONSTRAINT ? constraintFailureBox : m_kind.writeFailureBox, "写入数据失败");
+    if (kx_statement::isConstraintFailure(result))
+        kx_showInsertRefused(this);
+    else
+        kx_showBox(wxString::FromUTF8(m_kind.writeFailureBox), wxS("写入数据失败"), tp_boxIcon::error, this);
     return false;
 }
 
@@ -290,7 +285,7 @@ void kx_tplCreator::reloadDataIntoList()
     if (stored.result != SQLITE_ROW)
     {
         SPDLOG_ERROR(fmt::runtime(m_kind.readFailureLine), stored.error);
-        showError(m_kind.readFailureBox, "读取失败");
+        kx_showBox(wxString::FromUTF8(m_kind.readFailureBox), wxS("读取失败"), tp_boxIcon::error, this);
         return;
     }
     showList(stored.text);

@@ -54,7 +54,6 @@ private:
     void appendRow(const wxString& name, const wxString& value);
     std::string kindListJson() const;
     void showList(const std::string& storedText);
-    void showError(const char* message, const char* caption);
 
     const KindListTraits& m_kind;
     wxBitmapButton* btn_fill = nullptr;

@@ -1,5 +1,6 @@
 #include "kx_sqlite.h"
 
+#include "kx_messageBox.h"
 #include "kx_sqlPool.h"
 #include "kx_statement.h"
 #include "tp_workflow.h"
@@ -7,7 +8,6 @@
 #include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <cstdlib>
 #include <vector>
@@ -122,8 +122,8 @@ void insertDefaultKindLists(sqlite3* db)
             SPDLOG_INFO(list.successLine);
             continue;
         }
-        wxMessageBox(wxGetTranslation(wxString::FromUTF8(list.boxMessage)),
-                     wxGetTranslation(wxString::FromUTF8("初始化失败")), wxOK | wxICON_ERROR | wxCENTRE);
+        kx_showBox(wxGetTranslation(wxString::FromUTF8(list.boxMessage)),
+                   wxGetTranslation(wxString::FromUTF8("初始化失败")), tp_boxIcon::error, nullptr);
         SPDLOG_CRITICAL(fmt::runtime(list.failureLine), error);
     }
 }
@@ -192,12 +192,19 @@ const char* insertDefaultWorkflow(sqlite3* db, const DefaultWorkflow& workflow)
 {
     const std::string document = workflowDocument(workflow);
     kx_statement insert(db, db_tbl_workflow::m_sql_insert);
-    if (insert.bindInt64(db_tbl_workflow::m_colName_atTemplate, workflow.number) != SQLITE_OK)
-        return "Failed to bind tp_workflow_template:{}";
-    if (insert.bindText(db_tbl_workflow::m_colName_atName, workflow.name) != SQLITE_OK)
-        return "Failed to bind workflow_name:{}";
-    if (insert.bindText(db_tbl_workflow::m_colName_atWorkflow, document) != SQLITE_OK)
-        return "Failed to bind workflow:{}";
+    const struct
+    {
+        const std::string& parameter;
+        kx_statement::ParameterValue value;
+        const char* failureLine;
+    } binds[] = {
+        {db_tbl_workflow::m_colName_atTemplate, sqlite3_int64{workflow.number},
+         "Failed to bind tp_workflow_template:{}"},
+        {db_tbl_workflow::m_colName_atName, std::string(workflow.name), "Failed to bind workflow_name:{}"},
+        {db_tbl_workflow::m_colName_atWorkflow, document, "Failed to bind workflow:{}"},
+    };
+    if (const auto* failed = insert.bindInOrder(binds))
+        return failed->failureLine;
     if (insert.step() != SQLITE_DONE)
         return "Failed to step:{}";
     return nullptr;

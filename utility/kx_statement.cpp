@@ -86,6 +86,13 @@ int kx_statement::bindNull(const std::string& name)
     return sqlite3_bind_null(m_stmt.get(), parameterIndex(name));
 }
 
+int kx_statement::bind(const std::string& name, const ParameterValue& value)
+{
+    if (const auto* number = std::get_if<sqlite3_int64>(&value))
+        return bindInt64(name, *number);
+    return bindText(name, std::get<std::string>(value));
+}
+
 int kx_statement::step()
 {
     m_hasRow = false;
@@ -94,6 +101,11 @@ int kx_statement::step()
     const int result = sqlite3_step(m_stmt.get());
     m_hasRow = result == SQLITE_ROW;
     return result;
+}
+
+bool kx_statement::isConstraintFailure(int stepResult)
+{
+    return (stepResult & 0xFF) == SQLITE_CONSTRAINT;
 }
 
 void kx_statement::assertRow() const

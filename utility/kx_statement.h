@@ -4,8 +4,10 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <variant>
 
 // One prepared statement on a borrowed connection, finalised when it goes
 // out of scope. Parameters are bound by name; a statement that failed to
@@ -23,7 +25,26 @@ public:
     int bindInt64(const std::string& name, sqlite3_int64 value);
     int bindNull(const std::string& name);
 
+    // A parameter's value: text or a 64-bit integer.
+    using ParameterValue = std::variant<std::string, sqlite3_int64>;
+    int bind(const std::string& name, const ParameterValue& value);
+    // Binds each `.value` to its `.parameter`, in order, and stops at the
+    // first bind that fails. That binding is returned, for the caller to
+    // report in its own words (errorMessage() still tells why); null when
+    // every one was bound.
+    template <class Binding, std::size_t N>
+    const Binding* bindInOrder(const Binding (&bindings)[N])
+    {
+        for (const Binding& binding : bindings)
+            if (bind(binding.parameter, binding.value) != SQLITE_OK)
+                return &binding;
+        return nullptr;
+    }
+
     int step();
+    // Whether a step's result says that the table's constraints refused the
+    // write (a unique, not-null or check constraint, in any extended code).
+    static bool isConstraintFailure(int stepResult);
     // True after a step gave SQLITE_ROW, until the next step: only then may
     // columns be read.
     bool hasRow() const { return m_hasRow; }

@@ -7,8 +7,9 @@
 #include <cstddef>
 #include <string>
 
-// Reading the unique-attribute JSON stored with a prefix, which may have
-// been written by anything: no fault of it may end the program.
+// Reading JSON stored in the database, a prefix's unique attributes or a
+// workflow template, which may have been written by anything: no fault of it
+// may end the program.
 class UTILITY_EXPORT kx_storedJson
 {
 public:

@@ -6,9 +6,6 @@
 
 class wxTextCtrl;
 
-// The box of a stored document that cannot be read.
-void showDocumentReadFailure(const wxString& message);
-
 // Shows one stored workflow template's JSON text, indented, read-only.
 class WORKFLOW_CREATOR_EXPORT dlg_show_workflowJson : public wxDialog
 {

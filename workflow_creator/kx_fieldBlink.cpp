@@ -1,6 +1,7 @@
 #include "kx_fieldBlink.h"
 
-#include <wx/msgdlg.h>
+#include "kx_messageBox.h"
+
 #include <wx/window.h>
 
 namespace
@@ -11,18 +12,13 @@ constexpr int tickMilliseconds = 300;
 constexpr std::uint64_t lastTick = 6;
 } // namespace
 
-void showValidityFailure(const wxString& message)
-{
-    wxMessageBox(message, wxS("数据有效性校验失败"), wxOK | wxICON_ERROR | wxCENTRE, nullptr);
-}
-
 kx_fieldBlink::kx_fieldBlink(wxEvtHandler* owner, int timerId) : m_timer(owner, timerId)
 {
 }
 
 bool kx_fieldBlink::refuse(wxWindow* field, const wxString& message)
 {
-    showValidityFailure(message);
+    kx_showCheckFailure(message, tp_boxIcon::error, nullptr);
     start(field);
     return false;
 }

@@ -9,9 +9,6 @@
 class wxEvtHandler;
 class wxWindow;
 
-// Shows a refused form entry: the box of a failed validity check.
-void showValidityFailure(const wxString& message);
-
 // Makes the field that failed a validity check blink red, seven ticks of
 // 300 ms. The panel owning it routes its timer's events to tick().
 class kx_fieldBlink

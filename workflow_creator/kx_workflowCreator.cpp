@@ -3,6 +3,8 @@
 #include "dlg_show_workflowJson.h"
 #include "event.h"
 #include "kx_attributeReading.h"
+#include "kx_jsonFault.h"
+#include "kx_messageBox.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
@@ -15,7 +17,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dataview.h>
-#include <wx/msgdlg.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -35,8 +36,6 @@ constexpr int scrollRate = 10;
 constexpr int formGap = 20;
 constexpr int sashPosition = 300;
 constexpr int minimumPaneSize = 300;
-constexpr long errorBox = wxOK | wxICON_ERROR | wxCENTRE;
-constexpr long confirmBox = wxYES_NO | wxICON_EXCLAMATION | wxCENTRE;
 constexpr unsigned int numberColumn = 0;
 constexpr unsigned int documentColumn = 2;
 // The list's columns, as the query names them.
@@ -45,11 +44,6 @@ constexpr std::array<const char*, 3> listColumns{"workflow_template", "workflow_
 wxString fromDatabase(const std::string& message)
 {
     return wxString::FromUTF8(message);
-}
-
-bool isConstraintFailure(int result)
-{
-    return (result & 0xff) == SQLITE_CONSTRAINT;
 }
 
 // The largest number as stored, 0 when none is. SQLite ranks every text and
@@ -204,7 +198,7 @@ void kx_workflowCreator::reloadDataIntoList()
     if (result != SQLITE_DONE)
     {
         SPDLOG_ERROR("Fail to inquire workflow infomation:{}", query.errorMessage());
-        wxMessageBox(wxS("读取流程模板信息失败"), wxS("操作失败"), errorBox, this);
+        kx_showBox(wxS("读取流程模板信息失败"), wxS("操作失败"), tp_boxIcon::error, this);
     }
 }
 
@@ -226,7 +220,7 @@ bool kx_workflowCreator::rowCanBeOpened(int row) const
                  "not UTF-8",
                  row, dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn).utf8_string(),
                  unreadable);
-    showDocumentReadFailure(wxS("特有属性解析错误"));
+    kx_showJsonFault(tp_jsonFaultKind::parse);
     return false;
 }
 
@@ -242,7 +236,7 @@ std::optional<std::int32_t> kx_workflowCreator::templateNumberOfRow(int row) con
     const std::optional<std::int32_t> number =
         kx_attributeReading::integer(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
     if (!number)
-        wxMessageBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), errorBox, nullptr);
+        kx_showBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), tp_boxIcon::error, nullptr);
     return number;
 }
 
@@ -275,29 +269,9 @@ std::optional<int> kx_workflowCreator::newTemplateNumber()
     if (largest)
         SPDLOG_ERROR("The largest template number {} leaves no number for a new template", *largest);
     // Numbering on anyway would save into a template that exists.
-    wxMessageBox(wxS("获取最大模板编号值失败"), wxS("操作失败"), errorBox, this);
+    kx_showBox(wxS("获取最大模板编号值失败"), wxS("操作失败"), tp_boxIcon::error, this);
     return std::nullopt;
 }
-
-namespace
-{
-void showWriteFailure(wxWindow* page)
-{
-    wxMessageBox(wxS("无法写入数据到文件，请检查后重试"), wxS("错误"), errorBox, page);
-}
-
-// Reports a failed bind of one insert parameter; true when it succeeded.
-bool bound(int result, const kx_statement& insert, const char* logLine, const wxString& message,
-           const wxString& captionFormat, wxWindow* page)
-{
-    if (result == SQLITE_OK)
-        return true;
-    const std::string error = insert.errorMessage();
-    SPDLOG_ERROR(fmt::runtime(logLine), error);
-    wxMessageBox(message, wxString::Format(captionFormat, fromDatabase(error)), errorBox, page);
-    return false;
-}
-} // namespace
 
 bool kx_workflowCreator::insertItemIntoDb()
 {
@@ -310,32 +284,50 @@ bool kx_workflowCreator::insertItemIntoDb()
     if (!insert.isPrepared())
     {
         SPDLOG_ERROR("Fail to prepare:{}", insert.errorMessage());
-        showWriteFailure(this);
+        kx_showFileWriteFailure(this);
         return false;
     }
-    if (!bound(insert.bindInt64(db_tbl_workflow::m_colName_atTemplate, number), insert,
-               "Fail to bind workflow_template_id:{}", wxS("绑定流程模板失败"), wxS("绑定流程模板失败%s"), this) ||
-        !bound(insert.bindText(db_tbl_workflow::m_colName_atName, name), insert, "Fail to bind workflow_name:{}",
-               wxS("绑定流程名称失败"), wxS("绑定流程名称失败：%s"), this) ||
-        !bound(insert.bindText(db_tbl_workflow::m_colName_atWorkflow, text), insert, "Fail to bind workflowe:{}",
-               wxS("绑定流程内容失败"), wxS("绑定流程内容失败：%s"), this))
+    // A failed bind is logged and shown with its own texts; the box's caption
+    // carries SQLite's message.
+    const struct
+    {
+        const std::string& parameter;
+        kx_statement::ParameterValue value;
+        const char* logLine;
+        wxString message;
+        wxString captionFormat;
+    } binds[] = {
+        {db_tbl_workflow::m_colName_atTemplate, sqlite3_int64{number}, "Fail to bind workflow_template_id:{}",
+         wxS("绑定流程模板失败"), wxS("绑定流程模板失败%s")},
+        {db_tbl_workflow::m_colName_atName, name, "Fail to bind workflow_name:{}", wxS("绑定流程名称失败"),
+         wxS("绑定流程名称失败：%s")},
+        {db_tbl_workflow::m_colName_atWorkflow, text, "Fail to bind workflowe:{}", wxS("绑定流程内容失败"),
+         wxS("绑定流程内容失败：%s")},
+    };
+    if (const auto* failed = insert.bindInOrder(binds))
+    {
+        const std::string error = insert.errorMessage();
+        SPDLOG_ERROR(fmt::runtime(failed->logLine), error);
+        kx_showBox(failed->message, wxString::Format(failed->captionFormat, fromDatabase(error)), tp_boxIcon::error,
+                   this);
         return false;
+    }
 
     const int result = insert.step();
     if (result == SQLITE_DONE)
         return true;
     SPDLOG_ERROR("Fail to step:{}", insert.errorMessage());
-    if (isConstraintFailure(result))
-        wxMessageBox(wxS("插入的数据不满足条件：\n流程模板、流程名称、流程内容三者的组合不能与既有条目重复"),
-                     wxS("写入数据失败"), errorBox, this);
+    if (kx_statement::isConstraintFailure(result))
+        kx_showBox(wxS("插入的数据不满足条件：\n流程模板、流程名称、流程内容三者的组合不能与既有条目重复"),
+                   wxS("写入数据失败"), tp_boxIcon::error, this);
     else
-        showWriteFailure(this);
+        kx_showFileWriteFailure(this);
     return false;
 }
 
 bool kx_workflowCreator::deleteTemplate(int number)
 {
-    const auto unknownFailure = [this] { wxMessageBox(wxS("遇到未知错误"), wxS("操作失败"), errorBox, this); };
+    const auto unknownFailure = [this] { kx_showBox(wxS("遇到未知错误"), wxS("操作失败"), tp_boxIcon::error, this); };
     kx_statement remove(kx_sqlite::getDatabase(), db_tbl_workflow::m_sql_deleteItem);
     if (!remove.isPrepared())
     {
@@ -347,7 +339,7 @@ bool kx_workflowCreator::deleteTemplate(int number)
     {
         // Stepping now would delete the rows of no template and look done.
         SPDLOG_ERROR("Fail to bind prefix:{}", remove.errorMessage());
-        wxMessageBox(wxS("删除流程时失败：无法绑定指定的流程模板信息"), wxS("操作失败"), errorBox, this);
+        kx_showBox(wxS("删除流程时失败：无法绑定指定的流程模板信息"), wxS("操作失败"), tp_boxIcon::error, this);
         return false;
     }
     if (remove.step() == SQLITE_DONE)
@@ -454,7 +446,7 @@ void kx_workflowCreator::onClick_btn_edit(wxCommandEvent&)
 
 void kx_workflowCreator::onClick_btn_abort(wxCommandEvent&)
 {
-    if (wxMessageBox(wxS("请确认是否放弃编辑区的内容"), wxS("警告"), confirmBox, this) != wxYES)
+    if (!kx_askYesNo(wxS("请确认是否放弃编辑区的内容"), wxS("警告"), this))
         return;
     showBrowsingView();
 }
@@ -516,10 +508,10 @@ void kx_workflowCreator::onClick_btn_delete(wxCommandEvent&)
         return;
     if (*number < 0)
     {
-        wxMessageBox(wxS("不能删除系统预置流程"), wxS("操作失败"), errorBox, nullptr);
+        kx_showBox(wxS("不能删除系统预置流程"), wxS("操作失败"), tp_boxIcon::error, nullptr);
         return;
     }
-    if (wxMessageBox(wxS("请确认是否删除选中条目，删除后将无法恢复"), wxS("删除操作"), confirmBox, this) != wxYES)
+    if (!kx_askYesNo(wxS("请确认是否删除选中条目，删除后将无法恢复"), wxS("删除操作"), this))
         return;
     if (!deleteTemplate(*number))
         return;

@@ -2,7 +2,8 @@
 // numbering, the whole-form check, the document writer and the loader.
 #include "kx_workflowCreator.h"
 
-#include "kx_fieldBlink.h"
+#include "kx_jsonFault.h"
+#include "kx_messageBox.h"
 #include "kx_workflow_head.h"
 #include "kx_workflow_node.h"
 #include "kx_workflow_step.h"
@@ -20,6 +21,8 @@
 namespace
 {
 constexpr unsigned int documentColumn = 2;
+const tp_jsonFaultLines documentFaultLines{"Parse error: {}.Error at position:{}", "Type error: {}",
+                                           "Standard exception: {}"};
 
 kx_workflow_step* asStep(wxWindow* panel)
 {
@@ -133,7 +136,7 @@ bool kx_workflowCreator::validityCheck() const
     }
     if (steps >= 2)
         return true;
-    showValidityFailure(wxS("一个流程至少应该包含两个步骤"));
+    kx_showCheckFailure(wxS("一个流程至少应该包含两个步骤"), tp_boxIcon::error, nullptr);
     return false;
 }
 
@@ -165,22 +168,8 @@ void kx_workflowCreator::fillItemToFromArea(std::uint64_t row, tp_operationStatu
         wxWindowUpdateLocker noRedraw(pnl_formArea);
         const std::string text =
             dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), documentColumn).utf8_string();
-        try
-        {
-            buildForm(text, mode);
-        }
-        catch (const nlohmann::json::parse_error& error)
-        {
-            SPDLOG_ERROR("Parse error: {}.Error at position:{}", error.what(), error.byte);
-        }
-        catch (const nlohmann::json::type_error& error)
-        {
-            SPDLOG_ERROR("Type error: {}", error.what());
-        }
-        catch (const std::exception& error)
-        {
-            SPDLOG_ERROR("Standard exception: {}", error.what());
-        }
+        if (const std::optional<tp_jsonFault> fault = kx_catchJsonFault([&] { buildForm(text, mode); }))
+            SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, documentFaultLines));
         m_detailSizer->Layout();
     }
 }

@@ -1,7 +1,7 @@
 #include "kx_workflow_step.h"
 
 #include "event.h"
-#include "kx_fieldBlink.h"
+#include "kx_messageBox.h"
 #include "kx_workflow_node.h"
 #include "tp_workflow.h"
 #include "wxResource.h"
@@ -218,7 +218,7 @@ bool kx_workflow_step::validityCheck() const
     if (nodes.empty())
     {
         const auto number = static_cast<unsigned long long>(m_stepNumber);
-        showValidityFailure(wxString::Format(wxS("步骤%llu中不能没有节点"), number));
+        kx_showCheckFailure(wxString::Format(wxS("步骤%llu中不能没有节点"), number), tp_boxIcon::error, nullptr);
         return false;
     }
     for (kx_workflow_node* node : nodes)

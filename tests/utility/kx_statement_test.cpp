@@ -125,3 +125,64 @@ TEST_F(Statement, CountsTheRowsTheLatestWriteChanged)
         EXPECT_EQ(statement.changes(), write.changed) << write.sql;
     }
 }
+
+TEST_F(Statement, TellsAWriteTheConstraintsRefusedFromOtherFailures)
+{
+    ASSERT_EQ(sqlite3_exec(m_db.get(), "create table u(k text primary key, v text not null check(v <> 'x'))",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(m_db.get(), "insert into u values('k', 'v')", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_extended_result_codes(m_db.get(), 1);
+    const struct
+    {
+        const char* sql;
+        bool refused;
+    } writes[] = {
+        {"insert into u values('k', 'w')", true},   // a second primary key
+        {"insert into u values('n', null)", true},  // not null
+        {"insert into u values('c', 'x')", true},   // check
+        {"insert into u values('ok', 'w')", false}, // done
+        {"select k from u", false},                 // a row
+        {"insert into nowhere values(1)", false},   // no statement
+    };
+    for (const auto& write : writes)
+    {
+        kx_statement statement(m_db.get(), write.sql);
+        EXPECT_EQ(kx_statement::isConstraintFailure(statement.step()), write.refused) << write.sql;
+    }
+    // Without extended codes on the connection.
+    EXPECT_TRUE(kx_statement::isConstraintFailure(SQLITE_CONSTRAINT));
+}
+
+TEST_F(Statement, BindsAListInOrderAndStopsAtTheFirstBindThatFails)
+{
+    struct Binding
+    {
+        const char* parameter;
+        kx_statement::ParameterValue value;
+    };
+    const std::string insertSql = "insert into t(a, c) values(@a, @c)";
+    const std::string lastRow = "select typeof(a), a, typeof(c), c from t order by rowid desc limit 1";
+    const auto stored = [&] {
+        kx_statement query(m_db.get(), lastRow);
+        EXPECT_EQ(query.step(), SQLITE_ROW);
+        return query.columnText(0) + " " + query.columnText(1) + " " + query.columnText(2) + " " +
+               query.columnText(3);
+    };
+
+    const Binding all[] = {{"@a", std::string("x")}, {"@c", sqlite3_int64{5000000000}}};
+    kx_statement insert(m_db.get(), insertSql);
+    EXPECT_EQ(insert.bindInOrder(all), nullptr);
+    ASSERT_EQ(insert.step(), SQLITE_DONE);
+    EXPECT_EQ(stored(), "text x integer 5000000000");
+
+    const Binding stopping[] = {{"@a", std::string("y")}, {"@missing", sqlite3_int64{1}}, {"@c", sqlite3_int64{2}}};
+    kx_statement second(m_db.get(), insertSql);
+    EXPECT_EQ(second.bindInOrder(stopping), &stopping[1]);
+    EXPECT_EQ(second.errorMessage(), "column index out of range");
+    ASSERT_EQ(second.step(), SQLITE_DONE);
+    EXPECT_EQ(stored(), "text y null ") << "the binds after the failed one are not made";
+
+    kx_statement unprepared(m_db.get(), "insert into nowhere values(@a)");
+    EXPECT_EQ(unprepared.bindInOrder(all), &all[0]);
+}
