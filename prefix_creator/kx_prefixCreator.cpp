@@ -240,7 +240,7 @@ void kx_prefixCreator::reloadDataIntoList()
         // The rows go into a store of their own that the emptied list then
         // takes over at once: told of each row on its own, the list takes
         // several times as long.
-        auto* store = new wxDataViewListStore;
+        const wxObjectDataPtr<wxDataViewListStore> store(new wxDataViewListStore);
         for (unsigned c = 0; c < COLUMN_COUNT; ++c)
             store->AppendColumn("string");
         int result;
@@ -250,8 +250,7 @@ void kx_prefixCreator::reloadDataIntoList()
             store->AppendItem(row.cells);
             m_unreadableColumns.push_back(std::move(row.unreadableColumns));
         }
-        dvl_prefixList->AssociateModel(store);
-        store->DecRef();
+        dvl_prefixList->AssociateModel(store.get());
         // A read cut short still refreshes the kind choices below: they must
         // not stay those of the database read before.
         if (result != SQLITE_DONE)

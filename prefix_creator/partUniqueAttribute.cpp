@@ -28,7 +28,7 @@ namespace
 {
 constexpr int ID_BTN_SHOW_CANDIDATES = 5102;
 
-using keys = stPartUniqueAttribute;
+using Keys = stPartUniqueAttribute;
 
 bool isNumberKind(tp_unique_attribute_type type)
 {
@@ -110,18 +110,18 @@ partUniqueAttribute::~partUniqueAttribute() = default;
 
 void partUniqueAttribute::readDefinition(const json& definition)
 {
-    m_name = textOf(kx_storedJson::member(definition, keys::m_key_name));
-    m_type = kx_attributeReading::kind(kx_storedJson::member(definition, keys::m_key_type));
-    if (const json& expression = kx_storedJson::member(definition, keys::m_key_regularExpression);
+    m_name = textOf(kx_storedJson::member(definition, Keys::m_key_name));
+    m_type = kx_attributeReading::kind(kx_storedJson::member(definition, Keys::m_key_type));
+    if (const json& expression = kx_storedJson::member(definition, Keys::m_key_regularExpression);
         !expression.is_null())
         m_regularExpression = textOf(expression);
-    m_multiValue = kx_storedJson::member(definition, keys::m_key_multiValue).get<bool>();
-    if (const json& candidates = kx_storedJson::member(definition, keys::m_key_candidateItem); !candidates.is_null())
+    m_multiValue = kx_storedJson::member(definition, Keys::m_key_multiValue).get<bool>();
+    if (const json& candidates = kx_storedJson::member(definition, Keys::m_key_candidateItem); !candidates.is_null())
         readCandidates(candidates);
-    m_remark = textOf(kx_storedJson::member(definition, keys::m_key_remark));
-    m_allowNull = kx_storedJson::member(definition, keys::m_key_allowNull).get<bool>();
+    m_remark = textOf(kx_storedJson::member(definition, Keys::m_key_remark));
+    m_allowNull = kx_storedJson::member(definition, Keys::m_key_allowNull).get<bool>();
 
-    const json& value = kx_storedJson::member(definition, keys::m_key_value);
+    const json& value = kx_storedJson::member(definition, Keys::m_key_value);
     if (value.is_number())
         m_value = kx_numberText::fixed(value.get<double>());
     else if (value.is_string())
@@ -247,15 +247,15 @@ json partUniqueAttribute::genJson() const
     }
 
     json object = json::object();
-    object[keys::m_key_type] = static_cast<std::int32_t>(m_type);
-    object[keys::m_key_name] = m_name.utf8_string();
-    object[keys::m_key_value] = value;
-    object[keys::m_key_multiValue] = m_multiValue;
-    object[keys::m_key_regularExpression] =
+    object[Keys::m_key_type] = static_cast<std::int32_t>(m_type);
+    object[Keys::m_key_name] = m_name.utf8_string();
+    object[Keys::m_key_value] = value;
+    object[Keys::m_key_multiValue] = m_multiValue;
+    object[Keys::m_key_regularExpression] =
         m_regularExpression.empty() ? json(nullptr) : json(m_regularExpression.utf8_string());
-    object[keys::m_key_candidateItem] = candidates;
-    object[keys::m_key_remark] = m_remark.utf8_string();
-    object[keys::m_key_allowNull] = m_allowNull;
+    object[Keys::m_key_candidateItem] = candidates;
+    object[Keys::m_key_remark] = m_remark.utf8_string();
+    object[Keys::m_key_allowNull] = m_allowNull;
     return object;
 }
 

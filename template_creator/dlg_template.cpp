@@ -76,7 +76,7 @@ void dlg_template::setTemplateInfo(const templateItemInfo& info)
 
 void dlg_template::onClick_btn_ok(wxCommandEvent&)
 {
-    const templateEventTypes* types = templateEventTypesOf(m_partType);
+    const TemplateEventTypes* types = templateEventTypesOf(m_partType);
     if (!types || (m_operationStatus != OS_NEW && m_operationStatus != OS_EDIT))
         return;
     const bool isNew = m_operationStatus == OS_NEW;

@@ -79,14 +79,14 @@ wxVector<wxVariant> rowOf(const wxString& name, const wxString& value)
 
 // The newest stored list of a template table: the step's result, and the
 // text when a row came back.
-struct newestList
+struct NewestList
 {
     int result;
     std::string text;
     std::string error;
 };
 
-newestList readNewestList(const std::string& querySql)
+NewestList readNewestList(const std::string& querySql)
 {
     kx_statement query(kx_sqlite::getDatabase(), querySql);
     // A statement that failed to prepare steps to SQLITE_MISUSE, keeping the
@@ -221,7 +221,7 @@ void kx_tplCreator::recv_templateInfo(wxCommandEvent& event)
         SPDLOG_ERROR("recv_templateInfo");
     if (!item)
         return;
-    const templateEventTypes* types = templateEventTypesOf(m_kind.catalogue->partType);
+    const TemplateEventTypes* types = templateEventTypesOf(m_kind.catalogue->partType);
     if (event.GetEventType() == types->newItem)
         appendRow(item->m_name, item->m_value);
     // An index past the end names no row (and crashes the list on GTK).
@@ -279,7 +279,7 @@ bool kx_tplCreator::save()
 void kx_tplCreator::reloadDataIntoList()
 {
     dvl->DeleteAllItems();
-    const newestList stored = readNewestList(m_kind.catalogue->kindListQuery);
+    const NewestList stored = readNewestList(m_kind.catalogue->kindListQuery);
     if (stored.result == SQLITE_DONE)
         return;
     if (stored.result != SQLITE_ROW)

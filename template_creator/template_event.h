@@ -16,7 +16,7 @@ TEMPLATE_CREATOR_EXPORT extern const wxEventType EVENT_NEW_SUP_TEMPLATE;
 TEMPLATE_CREATOR_EXPORT extern const wxEventType EVENT_EDIT_SUP_TEMPLATE;
 
 // The two event types of one catalogue.
-struct templateEventTypes
+struct TemplateEventTypes
 {
     const wxEventType& newItem;
     const wxEventType& editItem;
@@ -24,4 +24,4 @@ struct templateEventTypes
 
 // Those of `partType`; null for NOTHING and any value outside the three
 // catalogues.
-const templateEventTypes* templateEventTypesOf(tp_partType partType);
+const TemplateEventTypes* templateEventTypesOf(tp_partType partType);

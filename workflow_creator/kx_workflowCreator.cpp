@@ -36,8 +36,6 @@ constexpr int scrollRate = 10;
 constexpr int formGap = 20;
 constexpr int sashPosition = 300;
 constexpr int minimumPaneSize = 300;
-constexpr unsigned int numberColumn = 0;
-constexpr unsigned int documentColumn = 2;
 // The list's columns, as the query names them.
 constexpr std::array<const char*, 3> listColumns{"workflow_template", "workflow_name", "workflow"};
 
@@ -218,7 +216,7 @@ bool kx_workflowCreator::rowCanBeOpened(int row) const
     const std::string& unreadable = m_unreadableColumns[at];
     SPDLOG_ERROR("Row {} of the workflow list, template \"{}\", cannot be read: {} holds a blob or text that is "
                  "not UTF-8",
-                 row, dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn).utf8_string(),
+                 row, dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), m_numberColumn).utf8_string(),
                  unreadable);
     kx_showJsonFault(tp_jsonFaultKind::parse);
     return false;
@@ -234,7 +232,7 @@ std::optional<std::int32_t> kx_workflowCreator::templateNumberOfRow(int row) con
 {
     // A number beyond 32 bits would be cut to another template's.
     const std::optional<std::int32_t> number =
-        kx_attributeReading::integer(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn));
+        kx_attributeReading::integer(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), m_numberColumn));
     if (!number)
         kx_showBox(wxS("无法获取选中行的流程模板信息"), wxS("操作失败"), tp_boxIcon::error, nullptr);
     return number;
@@ -493,7 +491,7 @@ void kx_workflowCreator::onDoubleClick_dvl_workflowList(wxDataViewEvent&)
     dlg_show_workflowJson preview(this, wxID_ANY, wxS("流程元数据"), wxDefaultPosition, wxDefaultSize,
                                   wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER | wxMAXIMIZE_BOX, wxDialogNameStr);
     m_previewSize.placeCentred(preview);
-    preview.setJson(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), documentColumn));
+    preview.setJson(dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), m_documentColumn));
     preview.ShowModal();
     m_previewSize.keep(preview);
 }
@@ -533,7 +531,7 @@ void kx_workflowCreator::onClick_btn_save(wxCommandEvent&)
     showBrowsingView();
     Layout();
     for (int row = 0; row < dvl_workflowList->GetItemCount(); ++row)
-        if (dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), numberColumn) == saved)
+        if (dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), m_numberColumn) == saved)
         {
             dvl_workflowList->EnsureVisible(dvl_workflowList->RowToItem(row));
             break;

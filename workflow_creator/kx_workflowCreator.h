@@ -40,6 +40,11 @@ public:
     void reloadDataIntoList();
 
 private:
+    // The list's columns that the page reads back: the template number as
+    // stored, and its document.
+    static constexpr unsigned int m_numberColumn = 0;
+    static constexpr unsigned int m_documentColumn = 2;
+
     void createToolbar();
     wxBitmapButton* addToolButton(wxWindow* toolbar, int id, const char* iconKey, const wxString& tooltip);
     void createList();

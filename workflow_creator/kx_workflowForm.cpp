@@ -20,7 +20,6 @@
 
 namespace
 {
-constexpr unsigned int documentColumn = 2;
 const tp_jsonFaultLines documentFaultLines{"Parse error: {}.Error at position:{}", "Type error: {}",
                                            "Standard exception: {}"};
 
@@ -167,7 +166,7 @@ void kx_workflowCreator::fillItemToFromArea(std::uint64_t row, tp_operationStatu
     {
         wxWindowUpdateLocker noRedraw(pnl_formArea);
         const std::string text =
-            dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), documentColumn).utf8_string();
+            dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), m_documentColumn).utf8_string();
         if (const std::optional<tp_jsonFault> fault = kx_catchJsonFault([&] { buildForm(text, mode); }))
             SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, documentFaultLines));
         m_detailSizer->Layout();

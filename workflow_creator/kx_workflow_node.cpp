@@ -43,10 +43,10 @@ void rememberSize(const wxString& key, const wxWindow* control)
 // button is wider than that in the stock GTK theme, by its indicator's side
 // margins (28 pixels against 20), and GTK logs a critical line for every one
 // laid out below its minimum width; without the margins it fits.
-class nodeSelectButton : public wxRadioButton
+class NodeSelectButton : public wxRadioButton
 {
 public:
-    nodeSelectButton(wxWindow* parent, wxWindowID id, const wxSize& size)
+    NodeSelectButton(wxWindow* parent, wxWindowID id, const wxSize& size)
         : wxRadioButton(parent, id, wxEmptyString, wxDefaultPosition, size, 0)
     {
 #ifdef __WXGTK3__
@@ -90,7 +90,7 @@ kx_workflow_node::kx_workflow_node(wxWindow* parent, const tl_workflow_node_id& 
     const wxSize selectBox = FromDIP(wxSize(selectSize, selectSize));
     rb_unselected = new wxRadioButton(this, wxID_ANY, wxEmptyString, wxDefaultPosition, selectBox, wxRB_GROUP);
     rb_unselected->Hide();
-    cb_select = new nodeSelectButton(this, selectId, selectBox);
+    cb_select = new NodeSelectButton(this, selectId, selectBox);
     // The button has no label: this is what a screen reader names it by.
     cb_select->SetToolTip(wxS("选择本节点"));
     mainSizer->Add(cb_select, 0, 0, 0);

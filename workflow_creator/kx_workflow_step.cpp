@@ -51,16 +51,16 @@ wxBitmap stepIcon(const std::string& key, int height)
     return icon;
 }
 
-class stepIconModule : public wxModule
+class StepIconModule : public wxModule
 {
 public:
     bool OnInit() override { return true; }
     void OnExit() override { stepIcons().clear(); }
 
 private:
-    wxDECLARE_DYNAMIC_CLASS(stepIconModule);
+    wxDECLARE_DYNAMIC_CLASS(StepIconModule);
 };
-wxIMPLEMENT_DYNAMIC_CLASS(stepIconModule, wxModule);
+wxIMPLEMENT_DYNAMIC_CLASS(StepIconModule, wxModule);
 } // namespace
 
 const wxString kx_workflow_step::m_widgetName = "7df102e7-2515-6a52-9f20-26400210440a";
