@@ -2,6 +2,7 @@
 // numbering, the whole-form check, the document writer and the loader.
 #include "kx_workflowCreator.h"
 
+#include "kx_destroyWindows.h"
 #include "kx_fieldBlink.h"
 #include "kx_workflow_head.h"
 #include "kx_workflow_node.h"
@@ -65,7 +66,7 @@ std::vector<wxWindow*> kx_workflowCreator::detachForm()
 void kx_workflowCreator::clearFormArea()
 {
     pnl_formArea->Hide();
-    m_formSizer->Clear(true);
+    kx_destroyWindows(detachForm());
     pnl_detail->Layout();
 }
 

@@ -18,6 +18,8 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <map>
+#include <memory>
 
 using spdlog::level::err;
 using spdlog::level::info;
@@ -633,7 +635,24 @@ TEST_F(Page, TheShellsReloadDropsAnOpenForm)
     for (const auto& open : opens)
     {
         open(*this);
+        // Every window of the form goes, once: the step numbers, which have
+        // a look of their own and go last, too.
+        // (Shared: a window left behind would count after the test.)
+        const auto destroyed = std::make_shared<std::map<wxWindow*, int>>();
+        const std::function<void(wxWindow*)> watch = [&](wxWindow* window) {
+            (*destroyed)[window] = 0;
+            window->Bind(wxEVT_DESTROY, [destroyed, window](wxWindowDestroyEvent& event) {
+                (*destroyed)[window] += event.GetEventObject() == window;
+                event.Skip();
+            });
+            for (wxWindow* child : window->GetChildren())
+                watch(child);
+        };
+        for (wxWindow* panel : form())
+            watch(panel);
         m_page->reloadDataIntoList();
+        EXPECT_GT(destroyed->size(), 20u);
+        EXPECT_TRUE(std::all_of(destroyed->begin(), destroyed->end(), [](const auto& d) { return d.second == 1; }));
         EXPECT_TRUE(browsing());
         EXPECT_TRUE(form().empty());
         EXPECT_FALSE(formArea()->IsShown());
