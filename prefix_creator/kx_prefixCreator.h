@@ -56,6 +56,9 @@ private:
     // Whether the user wants `prefix` saved although listed rows hold it.
     bool confirmListedPrefix(const wxString& prefix) const;
     bool deletePrefix(const std::string& prefix);
+    // Whether the preview can show the attributes of a list row; more than
+    // it can show in a few seconds are refused with a box.
+    bool previewCanShow(int row, const wxString& attributes);
     wxString cellText(int row, unsigned column) const;
 
     wxBoxSizer* m_mainSizer = nullptr;
