@@ -9,6 +9,7 @@
 #include "kx_prefixMessages.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
+#include "kx_storedJson.h"
 #include "wxResource.h"
 
 #include <spdlog/spdlog.h>
@@ -23,6 +24,11 @@ namespace
 {
 constexpr int deleteButtonId = 10;
 constexpr int prefixListId = 20;
+// The most attributes the preview makes value rows for. Measured with
+// bench/prefix_creator on a 15-core machine: 1,000 rows show in 2 to 3.5 s;
+// the toolkit's cost per row grows with the rows already made, and 2,000
+// took 8 s. A prefix of 45,000 attributes never finished.
+constexpr std::size_t largestPreviewedAttributes = 1000;
 
 // The list's columns, those of the list query.
 enum Column : unsigned
@@ -501,6 +507,31 @@ void kx_prefixCreator::onSelected_dvl_prefixList(wxDataViewEvent&)
     m_detailForm->setOperationStatus(OS_BROWSE);
 }
 
+bool kx_prefixCreator::previewCanShow(int row, const wxString& attributes)
+{
+    std::size_t count = 0;
+    try
+    {
+        // One value row per element of an array or member of an object, and
+        // one for a lone value, as the preview makes them.
+        count = kx_storedJson::parse(attributes.utf8_string()).size();
+    }
+    catch (const std::exception&)
+    {
+        // The preview reports what cannot be read.
+        return true;
+    }
+    if (count <= largestPreviewedAttributes)
+        return true;
+    SPDLOG_WARN("The prefix {} holds {} unique attributes, more than the {} the preview shows",
+                cellText(row, PREFIX).utf8_string(), count, largestPreviewedAttributes);
+    kx_showBox(wxString::Format(wxS("特有属性过多，无法预览：共%llu个属性，最多可预览%llu个"),
+                                static_cast<unsigned long long>(count),
+                                static_cast<unsigned long long>(largestPreviewedAttributes)),
+               wxS("预览失败"), tp_boxIcon::error, this);
+    return false;
+}
+
 void kx_prefixCreator::onDoubleClick_dvl_prefixList(wxDataViewEvent&)
 {
     if (m_operationStatus != OS_BROWSE)
@@ -509,7 +540,7 @@ void kx_prefixCreator::onDoubleClick_dvl_prefixList(wxDataViewEvent&)
     if (row == wxNOT_FOUND)
         return;
     const wxString attributes = cellText(row, UNIQUE_ATTRIBUTE);
-    if (attributes.length() < 4)
+    if (attributes.length() < 4 || !previewCanShow(row, attributes))
         return;
     // A dialog of its own for each showing (why: kx_dialogSize).
     dlg_show_uniqueAttribute preview(this, wxID_ANY, wxS("特有属性"), wxDefaultPosition, wxDefaultSize,

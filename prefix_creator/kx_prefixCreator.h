@@ -62,6 +62,9 @@ private:
     // list may then differ from the database and is read again, also after a
     // delete that matched no row, which has been shown as a failure.
     bool deletePrefix(const std::string& prefix);
+    // Whether the preview can show the attributes of a list row; more than
+    // it can show in a few seconds are refused with a box.
+    bool previewCanShow(int row, const wxString& attributes);
     wxString cellText(int row, unsigned column) const;
     // Whether a list row holds stored bytes that are no text, which no entry
     // may be opened with; the refusal has been logged and shown.

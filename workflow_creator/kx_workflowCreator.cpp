@@ -407,7 +407,7 @@ void kx_workflowCreator::onClick_btn_new(wxCommandEvent&)
 void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
 {
     const int row = selectedRow();
-    if (row == wxNOT_FOUND || !rowCanBeOpened(row))
+    if (row == wxNOT_FOUND || !rowCanBeOpened(row) || !formCanShow(static_cast<std::uint64_t>(row)))
         return;
     const std::optional<int> number = newTemplateNumber();
     if (!number)
@@ -425,7 +425,7 @@ void kx_workflowCreator::onClick_btn_copy(wxCommandEvent&)
 void kx_workflowCreator::onClick_btn_edit(wxCommandEvent&)
 {
     const int row = selectedRow();
-    if (row == wxNOT_FOUND || !rowCanBeOpened(row))
+    if (row == wxNOT_FOUND || !rowCanBeOpened(row) || !formCanShow(static_cast<std::uint64_t>(row)))
         return;
     // The edit is saved as the newest row of the row's template, whatever
     // number its document holds: that number may be another template's.
@@ -472,13 +472,17 @@ void kx_workflowCreator::onSelected_dvl_workflowList(wxDataViewEvent&)
         showBrowsingView();
         return;
     }
-    wxWindowUpdateLocker noRedraw(pnl_detail);
+    for (wxWindow* button : {btn_new, btn_copy, btn_edit, btn_delete})
+        button->Enable();
+    // Nothing of the previous row stays behind the box of a row too large
+    // to show; that row can still be viewed as text, or deleted.
     clearFormArea();
+    if (!formCanShow(static_cast<std::uint64_t>(row)))
+        return;
+    wxWindowUpdateLocker noRedraw(pnl_detail);
     fillItemToFromArea(static_cast<std::uint64_t>(row), OS_BROWSE);
     pnl_formArea->Disable();
     pnl_formArea->Show();
-    for (wxWindow* button : {btn_new, btn_copy, btn_edit, btn_delete})
-        button->Enable();
     pnl_detail->Layout();
 }
 

@@ -71,6 +71,9 @@ private:
     // as one template document.
     bool validityCheck() const;
     nlohmann::json generateJsonObjectFromForm() const;
+    // Whether the form can show the document of a list row; a document of
+    // more nodes than it can show in a few seconds is refused with a box.
+    bool formCanShow(std::uint64_t row);
     // Builds the form from the document of a list row; a document that
     // cannot be read leaves the form with what was built before the error.
     void fillItemToFromArea(std::uint64_t row, tp_operationStatus mode);

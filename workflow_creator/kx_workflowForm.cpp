@@ -2,6 +2,7 @@
 // numbering, the whole-form check, the document writer and the loader.
 #include "kx_workflowCreator.h"
 
+#include "kx_destroyWindows.h"
 #include "kx_jsonFault.h"
 #include "kx_messageBox.h"
 #include "kx_workflow_head.h"
@@ -22,6 +23,13 @@ namespace
 {
 const tp_jsonFaultLines documentFaultLines{"Parse error: {}.Error at position:{}", "Type error: {}",
                                            "Standard exception: {}"};
+// The most nodes of a stored template the form builds. Measured with
+// bench/workflow_creator (ShowTemplate, ClearTemplate) on a 15-core
+// machine: 300 nodes, each in a step of its own (the costliest shape),
+// show in about 2 s and clear in about 1 s; 500 took 3.5 to 4 s to show
+// and 2 s to clear, as the toolkit's cost per window grows with the
+// windows already made.
+constexpr std::size_t largestShownNodes = 300;
 
 kx_workflow_step* asStep(wxWindow* panel)
 {
@@ -67,7 +75,7 @@ std::vector<wxWindow*> kx_workflowCreator::detachForm()
 void kx_workflowCreator::clearFormArea()
 {
     pnl_formArea->Hide();
-    m_formSizer->Clear(true);
+    kx_destroyWindows(detachForm());
     pnl_detail->Layout();
 }
 
@@ -158,6 +166,30 @@ nlohmann::json kx_workflowCreator::generateJsonObjectFromForm() const
         head ? head->getWorkflowName().utf8_string() : std::string();
     document[tl_workflow_template::m_key_workflow_nodes] = std::move(nodes);
     return document;
+}
+
+bool kx_workflowCreator::formCanShow(std::uint64_t row)
+{
+    const auto r = static_cast<unsigned int>(row);
+    std::size_t nodes = 0;
+    try
+    {
+        nodes = tl_workflow_template(dvl_workflowList->GetTextValue(r, m_documentColumn).utf8_string()).m_nodes.size();
+    }
+    catch (const std::exception&)
+    {
+        // The loader reports what cannot be read.
+        return true;
+    }
+    if (nodes <= largestShownNodes)
+        return true;
+    SPDLOG_WARN("The workflow template {} holds {} nodes, more than the {} the form shows",
+                dvl_workflowList->GetTextValue(r, m_numberColumn).utf8_string(), nodes, largestShownNodes);
+    kx_showBox(wxString::Format(wxS("流程模板的节点过多，无法在编辑区显示：共%llu个节点，最多可显示%llu个"),
+                                static_cast<unsigned long long>(nodes),
+                                static_cast<unsigned long long>(largestShownNodes)),
+               wxS("操作失败"), tp_boxIcon::error, this);
+    return false;
 }
 
 void kx_workflowCreator::fillItemToFromArea(std::uint64_t row, tp_operationStatus mode)

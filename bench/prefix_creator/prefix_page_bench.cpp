@@ -1,7 +1,11 @@
 // The prefix page on a catalogue of 10,000 prefixes of 3 versions each, two
 // attributes apiece: the list query alone, the steps a reload adds to it,
-// a reload of the page, the toolkit's idle work after it, and a save.
+// a reload of the page, the toolkit's idle work after it, and a save. Then
+// the preview of many attributes, and a prefix of 45,000 attributes (12.5
+// MB) selected and refused a preview.
 // Run by hand: xvfb-run -a build/bench/prefix_page_bench
+#include "answered_boxes.h"
+#include "dlg_show_uniqueAttribute.h"
 #include "find_window.h"
 #include "kx_prefixCreator.h"
 #include "kx_prefixDetail.h"
@@ -27,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -58,16 +63,17 @@ void fillCatalogue()
         std::fprintf(stderr, "The catalogue cannot be filled: %s\n", insert.errorMessage().c_str());
 }
 
-// The database and a shown page on it, made once for the whole run.
-struct Catalogue
+// A new database in a directory of its own, filled by `fill`, held as the
+// open one, and a shown page on it.
+struct ShownPrefixPage
 {
-    Catalogue()
+    ShownPrefixPage(const std::string& file, const std::function<void()>& fill)
     {
         char pattern[] = "/tmp/zenna-bench-XXXXXX";
         directory = mkdtemp(pattern);
         wxResource::init(wxString::FromUTF8(BENCH_RESOURCE_DB));
-        kx_sqlite::createNewSqlite(directory + "/catalogue.db");
-        fillCatalogue();
+        kx_sqlite::createNewSqlite(directory + "/" + file);
+        fill();
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1400, 900));
         page = new kx_prefixCreator(frame, MATERIAL, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                                     wxPanelNameStr);
@@ -76,8 +82,8 @@ struct Catalogue
         waitForIdleWork();
     }
 
-    // The toolkit destroys the frame when it cleans up, before this runs.
-    ~Catalogue() { std::filesystem::remove_all(directory); }
+    // The toolkit destroys a frame left when it cleans up, before this runs.
+    ~ShownPrefixPage() { std::filesystem::remove_all(directory); }
 
     // Runs the event loop until the toolkit has nothing left to do, which
     // includes measuring the rows for the automatic column widths.
@@ -99,6 +105,12 @@ struct Catalogue
     std::string directory;
     wxFrame* frame = nullptr;
     kx_prefixCreator* page = nullptr;
+};
+
+// The catalogue, made once for the whole run.
+struct Catalogue : ShownPrefixPage
+{
+    Catalogue() : ShownPrefixPage("catalogue.db", fillCatalogue) {}
 };
 
 Catalogue& catalogue()
@@ -303,4 +315,136 @@ void BM_SaveHandler(benchmark::State& state)
     Catalogue::waitForIdleWork();
 }
 BENCHMARK(BM_SaveHandler)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// `count` attributes, kinds in turn: text input, number choice, boolean;
+// 278 bytes apiece, as the largest stored prefix met.
+std::string attributesOf(int count)
+{
+    std::string text = "[";
+    for (int i = 0; i < count; ++i)
+    {
+        const std::string name = R"("name":"紧固件的特有属性)" + std::to_string(100000 + i) + "\"";
+        text += i == 0 ? "" : ",";
+        switch (i % 3)
+        {
+        case 0:
+            text += R"({"allow_null":true,"candidate_item":null,"multi_value":false,)" + name +
+                    R"(,"regular_expression":null,"remark":"外形尺寸，单位毫米，按图纸标注填写","type":16,"value":"M3x8"})";
+            break;
+        case 1:
+            text += R"({"allow_null":false,"candidate_item":[5,12,16],"multi_value":false,)" + name +
+                    R"(,"regular_expression":null,"remark":"长度档位，单位毫米，按标准件选用","type":2,"value":12})";
+            break;
+        default:
+            text += R"({"allow_null":false,"candidate_item":null,"multi_value":false,)" + name +
+                    R"(,"regular_expression":null,"remark":"表面是否镀锌，按采购要求填写","type":32,"value":true})";
+        }
+    }
+    return text + "]";
+}
+
+// The preview as the page shows it, of args(0) attributes, each time after
+// the same attributes were shown, until the toolkit has drawn it.
+void BM_PreviewShown(benchmark::State& state)
+{
+    Catalogue& made = catalogue();
+    auto* preview = new dlg_show_uniqueAttribute(made.page, wxID_ANY, wxS("特有属性"), wxDefaultPosition,
+                                                 wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER |
+                                                 wxMAXIMIZE_BOX, wxDialogNameStr);
+    const wxString text = wxString::FromUTF8(attributesOf(static_cast<int>(state.range(0))));
+    preview->setJson(text);
+    for (auto _ : state)
+    {
+        preview->setJson(text);
+        preview->Show();
+        Catalogue::waitForIdleWork();
+        state.PauseTiming();
+        preview->Hide();
+        Catalogue::waitForIdleWork();
+        state.ResumeTiming();
+    }
+    preview->Destroy();
+    Catalogue::waitForIdleWork();
+}
+BENCHMARK(BM_PreviewShown)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The largest stored prefix met: 45,000 attributes in a page of its own,
+// on a database of its own (which the catalogue's page then holds as well:
+// these run last).
+struct LargePrefix : ShownPrefixPage
+{
+    LargePrefix()
+        : ShownPrefixPage("large.db", [] {
+              kx_statement insert(kx_sqlite::getDatabase(),
+                                  "INSERT INTO tbl_mat_prefix(prefix, name, template, remark, sample, "
+                                  "unique_attribute) VALUES('BIG', '大', 'P', 'r', 's', @attributes)");
+              insert.bindText("@attributes", attributesOf(45000));
+              if (insert.step() != SQLITE_DONE)
+                  std::fprintf(stderr, "The prefix cannot be stored: %s\n", insert.errorMessage().c_str());
+          }),
+          list(findWindow<wxDataViewListCtrl>(page, 20))
+    {
+    }
+    ~LargePrefix()
+    {
+        frame->Destroy();
+        waitForIdleWork();
+    }
+
+    // What a click on the row does (the toolkit sends nothing for a
+    // selection made by code), or a double click on it.
+    void send(wxEventType type, bool selected)
+    {
+        if (selected)
+            list->SelectRow(0);
+        else
+            list->UnselectAll();
+        wxDataViewEvent event(type, list, list->GetSelection());
+        list->ProcessWindowEvent(event);
+    }
+
+    wxDataViewListCtrl* list;
+};
+
+// The row selected: its 45,000 attributes in the form's list, until the
+// toolkit has measured and drawn them; "handler_ms" is the page's own
+// share, "attributes" what the list holds.
+void BM_LargePrefixSelected(benchmark::State& state)
+{
+    LargePrefix large;
+    double handler = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+        handler += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        Catalogue::waitForIdleWork();
+        state.PauseTiming();
+        large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, false);
+        Catalogue::waitForIdleWork();
+        state.ResumeTiming();
+    }
+    state.counters["handler_ms"] = handler / static_cast<double>(state.iterations());
+    large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+    state.counters["attributes"] = findWindow<wxDataViewListCtrl>(findWindow<kx_prefixDetail>(large.page), 10)
+                                       ->GetItemCount();
+}
+BENCHMARK(BM_LargePrefixSelected)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The row double-clicked: the box that refuses the preview, answered at once.
+void BM_LargePrefixPreviewRefused(benchmark::State& state)
+{
+    LargePrefix large;
+    large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+    Catalogue::waitForIdleWork();
+    AnsweredBoxes boxes;
+    for (auto _ : state)
+    {
+        large.send(wxEVT_DATAVIEW_ITEM_ACTIVATED, true);
+        Catalogue::waitForIdleWork();
+    }
+    if (boxes.count() != static_cast<int>(state.iterations()))
+        state.SkipWithError("the preview was not refused");
+}
+BENCHMARK(BM_LargePrefixPreviewRefused)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 } // namespace

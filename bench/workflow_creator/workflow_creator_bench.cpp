@@ -1,10 +1,15 @@
 // The workflow page on a shown frame: showing and clearing one stored
-// template of many steps, and refilling the list from many templates.
+// template of many steps, refusing one too large to show, tearing down a
+// form of many rows, and refilling the list from many templates.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" bench/workflow_creator_bench
+#include "answered_boxes.h"
+#include "kx_destroyWindows.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
 #include "kx_workflowCreator.h"
+#include "kx_workflow_node.h"
+#include "kx_workflow_step.h"
 #include "tp_workflow.h"
 #include "wxResource.h"
 
@@ -12,6 +17,7 @@
 #include <wx/app.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 
 #include <chrono>
@@ -22,14 +28,24 @@
 
 namespace
 {
-// A template of `steps` steps of `nodesPerStep` nodes each.
+// A template of `steps` steps of `nodesPerStep` nodes each; of no nodes per
+// step, the start node and one node in the last step, the steps between
+// them empty.
 std::string documentOf(int number, int steps, int nodesPerStep)
 {
     std::vector<tl_workflow_node> nodes;
+    const auto add = [&nodes](int step, int place) {
+        nodes.emplace_back(tl_workflow_node_id(step, place), "审批节点" + std::to_string(place),
+                           "第" + std::to_string(step) + "步的审批", "");
+    };
     for (int step = 1; step <= steps; ++step)
         for (int node = 1; node <= nodesPerStep; ++node)
-            nodes.emplace_back(tl_workflow_node_id(step, nodesPerStep == 1 ? 0 : node),
-                               "审批节点" + std::to_string(node), "第" + std::to_string(step) + "步的审批", "");
+            add(step, nodesPerStep == 1 ? 0 : node);
+    if (nodesPerStep == 0)
+    {
+        add(1, 0);
+        add(steps, 0);
+    }
     return tl_workflow_template(number, "流程" + std::to_string(number), nodes).to_json().dump();
 }
 
@@ -69,6 +85,14 @@ private:
     std::string m_path;
 };
 
+// The icons of the rows and the page, from the build's resource store.
+void openResources()
+{
+    static const bool resources = wxResource::init(wxString::FromUTF8(BENCH_RESOURCE_DB));
+    if (!resources)
+        std::fprintf(stderr, "no resource store at %s\n", BENCH_RESOURCE_DB);
+}
+
 // The page alone on a shown frame, as the notebook shows it, with its icons
 // from the build's resource store.
 class ShownPage
@@ -76,9 +100,7 @@ class ShownPage
 public:
     ShownPage() : m_frame(new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1280, 1000)))
     {
-        static const bool resources = wxResource::init(wxString::FromUTF8(BENCH_RESOURCE_DB));
-        if (!resources)
-            std::fprintf(stderr, "no resource store at %s\n", BENCH_RESOURCE_DB);
+        openResources();
         m_page = new kx_workflowCreator(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                                         wxPanelNameStr);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -97,12 +119,14 @@ public:
 
     kx_workflowCreator* page() const { return m_page; }
 
-    // What the user's click on a row does.
-    void selectRow(int row)
+    // What the user's click on a row does; how long the page took, in ms.
+    double selectRow(int row)
     {
+        const auto start = std::chrono::steady_clock::now();
         m_list->SelectRow(static_cast<unsigned int>(row));
         wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, m_list, m_list->RowToItem(row));
         m_list->ProcessWindowEvent(event);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 
     // Lets the toolkit size, place and draw what changed.
@@ -141,9 +165,7 @@ void ShowTemplate(benchmark::State& state)
     double handler = 0;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
-        fixture.shown.selectRow(0);
-        handler += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        handler += fixture.shown.selectRow(0);
         ShownPage::settle();
         state.PauseTiming();
         fixture.shown.page()->reloadDataIntoList();
@@ -186,10 +208,137 @@ void ReloadList(benchmark::State& state)
     state.counters["templates"] = static_cast<double>(state.range(0));
 }
 
+// A click on the row of a template of more nodes than the form shows: the
+// box that says so, answered at once, and nothing built; "handler_ms" is
+// the page's own share.
+void RefuseTemplate(benchmark::State& state)
+{
+    OneTemplate fixture(state);
+    AnsweredBoxes boxes;
+    double handler = 0;
+    for (auto _ : state)
+    {
+        handler += fixture.shown.selectRow(0);
+        ShownPage::settle();
+    }
+    if (boxes.count() != static_cast<int>(state.iterations()))
+        state.SkipWithError("the template was not refused");
+    state.counters["handler_ms"] = handler / static_cast<double>(state.iterations());
+}
+
+// The rows of a template of args(0) steps of args(1) nodes on a scrolled
+// area in a shown frame, made as the page's loader makes them after its
+// first selection: into the read-only area, hidden meanwhile, which holds a
+// hidden first child as the page's does. The page builds no stored template
+// beyond its bound; a form this large is made by hand, and cleared by the
+// page's save or reload all the same.
+class ShownForm
+{
+public:
+    explicit ShownForm(const benchmark::State& state)
+        : m_frame(new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1280, 1000))),
+          m_steps(static_cast<int>(state.range(0))), m_nodesPerStep(static_cast<int>(state.range(1)))
+    {
+        openResources();
+        m_area = new wxScrolledWindow(m_frame, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                      wxVSCROLL | wxHSCROLL | wxBORDER_THEME);
+        (new wxWindow(m_area, wxID_ANY, wxDefaultPosition, wxSize(0, 0)))->Hide();
+        m_area->SetScrollRate(10, 10);
+        m_area->SetSizer(new wxBoxSizer(wxVERTICAL));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(m_area, 1, wxEXPAND);
+        m_frame->SetSizer(sizer);
+        m_frame->Show();
+        ShownPage::settle();
+    }
+    ~ShownForm()
+    {
+        m_frame->Destroy();
+        ShownPage::settle();
+    }
+
+    std::vector<wxWindow*> make()
+    {
+        m_area->Hide();
+        std::vector<wxWindow*> panels;
+        for (int number = 1; number <= m_steps; ++number)
+        {
+            auto* step = new kx_workflow_step(m_area, static_cast<std::uint64_t>(number));
+            m_area->GetSizer()->Add(step, 0, wxEXPAND | wxBOTTOM, 20);
+            for (int place = 1; place <= m_nodesPerStep; ++place)
+            {
+                const tl_workflow_node_id id(number, m_nodesPerStep == 1 ? 0 : place);
+                auto* node = new kx_workflow_node(step->getNodeContainer(), id, wxS("审批节点"), wxS("审批"),
+                                                  wxString());
+                node->enableNodeExecutor(false);
+                step->addNode(node);
+            }
+            if (number == 1)
+                step->setAsFirstStep(true);
+            panels.push_back(step);
+        }
+        m_area->Disable();
+        m_area->Show();
+        m_frame->Layout();
+        ShownPage::settle();
+        return panels;
+    }
+
+    // The area is hidden first, as the page hides it.
+    void hide() { m_area->Hide(); }
+    wxSizer* sizer() const { return m_area->GetSizer(); }
+
+private:
+    wxFrame* m_frame;
+    wxScrolledWindow* m_area = nullptr;
+    int m_steps;
+    int m_nodesPerStep;
+};
+
+// For comparison: the form torn down a whole step after another, as its
+// sizer destroys its windows.
+void TearDownStepByStep(benchmark::State& state)
+{
+    ShownForm form(state);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        form.make();
+        state.ResumeTiming();
+        form.hide();
+        form.sizer()->Clear(true);
+        ShownPage::settle();
+    }
+}
+
+// The form torn down as the page clears it.
+void TearDownStyledLast(benchmark::State& state)
+{
+    ShownForm form(state);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        const std::vector<wxWindow*> panels = form.make();
+        state.ResumeTiming();
+        form.hide();
+        form.sizer()->Clear(false);
+        kx_destroyWindows(panels);
+        ShownPage::settle();
+    }
+}
+
 } // namespace
 
+// Shown up to the largest the page shows: 300 nodes, each in a step of its
+// own; and 999 steps of which all but two are empty.
 BENCHMARK(ShowTemplate)->Args({10, 3})->Args({30, 3})->Args({100, 3})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ShowTemplate)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ShowTemplate)->Args({300, 1})->Args({999, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ClearTemplate)->Args({10, 3})->Args({30, 3})->Args({100, 3})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(ClearTemplate)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ClearTemplate)->Args({300, 1})->Args({999, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
+// 1,998 and 4,995 nodes.
+BENCHMARK(RefuseTemplate)->Args({999, 2})->Args({999, 5})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TearDownStepByStep)->Args({30, 3})->Args({100, 3})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(TearDownStepByStep)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(TearDownStyledLast)->Args({30, 3})->Args({100, 3})->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(TearDownStyledLast)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(ReloadList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

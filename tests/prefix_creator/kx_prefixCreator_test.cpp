@@ -1,5 +1,6 @@
 // The prefix page: its states, its list and what saving and deleting do to
 // the database held.
+#include "ctUniqueAttributeManager.h"
 #include "dialog_script.h"
 #include "dlg_show_uniqueAttribute.h"
 #include "find_window.h"
@@ -819,3 +820,67 @@ TEST_F(PrefixPage, ActivatingABrowsedRowShowsItsAttributesInThePreview)
     EXPECT_EQ(fault.only().caption, wxS("解析错误"));
 }
 
+
+TEST_F(PrefixPage, AttributesTooManyToPreviewAreRefusedWithTheirCountAndKeptWhole)
+{
+    // Attributes of a kind the value form shows by name only: the cheapest rows.
+    const auto attributesOf = [](int count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (int i = 0; i < count; ++i)
+            list.push_back({{"allow_null", true},   {"candidate_item", nullptr}, {"multi_value", false},
+                            {"name", std::to_string(i)}, {"regular_expression", nullptr}, {"remark", ""},
+                            {"type", 64},           {"value", nullptr}});
+        return list.dump();
+    };
+    const auto rowsInPreview = [](wxDialog* dialog) {
+        auto* form = findWindow<ctUniqueAttributeManager>(dialog);
+        return form ? form->GetChildren().size() : 0u;
+    };
+    LogCapture log(prefixCreatorLogger());
+    const struct
+    {
+        int attributes;
+        bool previewed;
+    } cases[] = {{1000, true}, {1001, false}};
+    for (const auto& c : cases)
+    {
+        execute(kx_sqlite::getDatabase(), "update tbl_mat_prefix set unique_attribute = '" +
+                                              attributesOf(c.attributes) + "' where prefix = 'B2'");
+        m_page->reloadDataIntoList();
+        select("B2");
+        log.clear();
+        DialogScript script;
+        std::size_t previewRows = 0;
+        if (c.previewed)
+            script.answerWith([&](wxDialog* dialog) {
+                previewRows = rowsInPreview(dialog);
+                return wxID_CANCEL;
+            });
+        else
+            script.answerMessage(wxID_OK);
+        activateSelection(m_list);
+        ASSERT_EQ(script.shown().size(), 1u) << c.attributes;
+        if (c.previewed)
+        {
+            EXPECT_EQ(previewRows, 1000u);
+            EXPECT_TRUE(log.lines().empty());
+            continue;
+        }
+        expectBox(script.only(), wxS("特有属性过多，无法预览：共1001个属性，最多可预览1000个"), wxS("预览失败"), error,
+                  m_frame.get());
+        EXPECT_EQ(log.lines(), (std::vector<LogLine>{{spdlog::level::warn, "The prefix B2 holds 1001 unique "
+                                                                            "attributes, more than the 1000 the "
+                                                                            "preview shows"}}));
+        EXPECT_EQ(findWindow<dlg_show_uniqueAttribute>(m_page), nullptr) << "no preview was made";
+    }
+
+    // The form shows all of them, and a copy saves all of them.
+    expectBrowsing({true, true, true, true}, true);
+    EXPECT_EQ(findWindow<wxDataViewListCtrl>(m_form, 10)->GetItemCount(), 1001);
+    click(m_copy);
+    m_prefix->SetValue("B3");
+    m_remark->SetValue("r");
+    click(m_save);
+    EXPECT_EQ(rowsOf("select json_array_length(unique_attribute) from tbl_mat_prefix where prefix = 'B3'"),
+              Rows{{"1001"}});
+}

@@ -16,6 +16,7 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/dataview.h>
+#include <wx/frame.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
@@ -23,6 +24,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 
 using spdlog::level::err;
 using spdlog::level::info;
@@ -629,6 +632,61 @@ TEST_F(Page, ADoubleClickOnAnUnreadableDocumentReportsItAndShowsAnEmptyView)
     EXPECT_TRUE(shownText.empty()) << "not the previous template's document";
 }
 
+TEST_F(Page, ATemplateOfMoreNodesThanTheFormShowsIsRefusedAndStillViewedAsText)
+{
+    // The start node and the others side by side in step 2.
+    const auto documentOfNodes = [](long long number, int nodes) {
+        std::vector<std::vector<std::string>> list{{"1", "起", "起", ""}};
+        for (int i = 1; i < nodes; ++i)
+            list.push_back({"2." + std::to_string(i), "审", "审批", ""});
+        return documentOf(number, "大", list).dump();
+    };
+    storeTemplate(7, "七", twoSteps);
+    storeTemplate(8, "大", documentOfNodes(8, 300));
+    storeTemplate(9, "太大", documentOfNodes(9, 301));
+    m_page->reloadDataIntoList();
+
+    const char* refusal = "流程模板的节点过多，无法在编辑区显示：共301个节点，最多可显示300个";
+    const auto expectRefusedAfter = [&](const char* shownBefore) {
+        m_log.clear();
+        const ShownDialog box = onlyBox({wxID_OK}, [&] { selectRow(rowOf("9")); });
+        expectBox(box, refusal, "操作失败");
+        EXPECT_EQ(box.parent, static_cast<wxWindow*>(m_shown->frame()));
+        EXPECT_EQ(m_log.lines(),
+                  (std::vector<LogLine>{{spdlog::level::warn,
+                                         "The workflow template 9 holds 301 nodes, more than the 300 the form shows"}}));
+        EXPECT_TRUE(form().empty()) << "nothing of template " << shownBefore << " stays";
+        EXPECT_FALSE(formArea()->IsShown());
+        EXPECT_EQ(toolbar(), allTools) << "it can still be deleted";
+    };
+    selectRow(rowOf("8"));
+    ASSERT_EQ(steps().size(), 2u) << "the largest template shown";
+    EXPECT_EQ(nodesOf(step(2)).size(), 299u);
+    expectRefusedAfter("8");
+    selectRow(rowOf("7"));
+    expectRefusedAfter("7");
+
+    // Nothing is built to edit or copy, so nothing cut short can be saved.
+    for (int tool : {wxID_EDIT, wxID_COPY})
+    {
+        expectBox(onlyBox({wxID_OK}, [&] { click(button(tool)); }), refusal, "操作失败");
+        EXPECT_TRUE(browsing()) << tool;
+        EXPECT_TRUE(form().empty()) << tool;
+        EXPECT_EQ(toolbar(), allTools) << tool;
+    }
+
+    wxString shownText;
+    DialogScript script;
+    script.answerWith([&](wxDialog* dialog) {
+        shownText = shownJson(dialog);
+        return wxID_CANCEL;
+    });
+    doubleClick();
+    EXPECT_EQ(script.shown().size(), 1u) << "the JSON view, and no box";
+    EXPECT_EQ(shownText.utf8_string(), nlohmann::json::parse(documentOfNodes(9, 301)).dump(4));
+    EXPECT_EQ(documentsOf(9).size(), 1u);
+}
+
 TEST_F(Page, DeleteRemovesEveryVersionOfAUserTemplateAfterConfirmation)
 {
     storeTemplate(7, "七", twoSteps, "2001-01-01 00:00:00");
@@ -807,7 +865,24 @@ TEST_F(Page, TheShellsReloadDropsAnOpenForm)
     for (const auto& open : opens)
     {
         open(*this);
+        // Every window of the form goes, once: the step numbers, which have
+        // a look of their own and go last, too.
+        // (Shared: a window left behind would count after the test.)
+        const auto destroyed = std::make_shared<std::map<wxWindow*, int>>();
+        const std::function<void(wxWindow*)> watch = [&](wxWindow* window) {
+            (*destroyed)[window] = 0;
+            window->Bind(wxEVT_DESTROY, [destroyed, window](wxWindowDestroyEvent& event) {
+                (*destroyed)[window] += event.GetEventObject() == window;
+                event.Skip();
+            });
+            for (wxWindow* child : window->GetChildren())
+                watch(child);
+        };
+        for (wxWindow* panel : form())
+            watch(panel);
         m_page->reloadDataIntoList();
+        EXPECT_GT(destroyed->size(), 20u);
+        EXPECT_TRUE(std::all_of(destroyed->begin(), destroyed->end(), [](const auto& d) { return d.second == 1; }));
         EXPECT_TRUE(browsing());
         EXPECT_TRUE(form().empty());
         EXPECT_FALSE(formArea()->IsShown());
