@@ -6,6 +6,7 @@
 #include "kx_messageBox.h"
 #include "kx_prefixDetail.h"
 #include "kx_prefixInfo.h"
+#include "kx_prefixListRows.h"
 #include "kx_prefixMessages.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
@@ -30,69 +31,9 @@ constexpr int prefixListId = 20;
 // took 8 s. A prefix of 45,000 attributes never finished.
 constexpr std::size_t largestPreviewedAttributes = 1000;
 
-// The list's columns, those of the list query.
-enum Column : unsigned
-{
-    PREFIX,
-    NAME,
-    KIND,
-    REMARK,
-    SAMPLE,
-    UNIQUE_ATTRIBUTE,
-    COLUMN_COUNT
-};
-
 void showDeleteFailure(wxWindow* parent)
 {
     kx_showBox(wxS("遇到未知错误"), wxS("写入数据失败"), tp_boxIcon::error, parent);
-}
-
-// The names of the stored columns, in list order, for the log.
-const char* const storedColumnNames[COLUMN_COUNT] = {"prefix", "name", "template", "remark", "sample",
-                                                     "unique_attribute"};
-
-// Bytes that are no text: a blob, or text that is not UTF-8. Read as UTF-8
-// they would show as nothing; NULL and empty bytes are "" as they stand.
-bool holdsUnreadableBytes(const kx_statement& query, int column)
-{
-    return !query.columnIsReadableText(column) && !query.columnBytes(column).empty();
-}
-
-// Unreadable bytes are shown as far as they are UTF-8, the others as
-// backslash-octal escapes (a backslash as two), so the damage is visible and
-// the rest stays legible.
-wxString escapedTextOf(const std::string& bytes)
-{
-    return wxString(bytes.data(), wxMBConvUTF8(wxMBConvUTF8::MAP_INVALID_UTF8_TO_OCTAL), bytes.size());
-}
-
-struct ListRow
-{
-    wxVector<wxVariant> cells;
-    // The stored columns that hold unreadable bytes, named for the log;
-    // empty for a readable row.
-    std::string unreadableColumns;
-};
-
-// One list row from the current row of the list query; the stored kind
-// letter is shown by its name.
-ListRow listRowOf(const kx_statement& query, const kx_catalogue& tables)
-{
-    ListRow row;
-    row.cells.reserve(COLUMN_COUNT);
-    for (unsigned c = 0; c < COLUMN_COUNT; ++c)
-    {
-        const int column = static_cast<int>(c);
-        const bool unreadable = holdsUnreadableBytes(query, column);
-        if (unreadable)
-            row.unreadableColumns += (row.unreadableColumns.empty() ? "" : ", ") + std::string(storedColumnNames[c]);
-        const std::string text = query.columnText(column);
-        if (c == KIND)
-            row.cells.push_back(wxVariant(tables.kindName(text.empty() ? '\0' : text[0])));
-        else
-            row.cells.push_back(wxVariant(unreadable ? escapedTextOf(text) : wxString::FromUTF8(text)));
-    }
-    return row;
 }
 } // namespace
 
@@ -160,9 +101,10 @@ void kx_prefixCreator::createList()
     wxDataViewColumn** const columns[] = {&col_prefix, &col_name,   &col_template,
                                           &col_remark, &col_sample, &col_uniqueAttribute};
     const wxString headers[] = {wxS("前缀"), wxS("名称"), wxS("模板"), wxS("备注"), wxS("示例"), wxS("特有属性")};
-    for (unsigned c = 0; c < COLUMN_COUNT; ++c)
+    for (unsigned c = 0; c < PrefixListRows::COLUMN_COUNT; ++c)
     {
-        const int flags = c == PREFIX ? wxDATAVIEW_COL_RESIZABLE | wxDATAVIEW_COL_SORTABLE : wxDATAVIEW_COL_RESIZABLE;
+        const int flags = c == PrefixListRows::PREFIX ? wxDATAVIEW_COL_RESIZABLE | wxDATAVIEW_COL_SORTABLE
+                                                      : wxDATAVIEW_COL_RESIZABLE;
         *columns[c] = dvl_prefixList->AppendTextColumn(headers[c], wxDATAVIEW_CELL_INERT, wxCOL_WIDTH_AUTOSIZE,
                                                        wxALIGN_LEFT, flags);
     }
@@ -246,13 +188,11 @@ void kx_prefixCreator::reloadDataIntoList()
         // The rows go into a store of their own that the emptied list then
         // takes over at once: told of each row on its own, the list takes
         // several times as long.
-        const wxObjectDataPtr<wxDataViewListStore> store(new wxDataViewListStore);
-        for (unsigned c = 0; c < COLUMN_COUNT; ++c)
-            store->AppendColumn("string");
+        const wxObjectDataPtr<wxDataViewListStore> store = PrefixListRows::newStore();
         int result;
         while ((result = query.step()) == SQLITE_ROW)
         {
-            ListRow row = listRowOf(query, *tables);
+            PrefixListRows::Row row = PrefixListRows::rowOf(query, *tables);
             store->AppendItem(row.cells);
             m_unreadableColumns.push_back(std::move(row.unreadableColumns));
         }
@@ -290,8 +230,8 @@ bool kx_prefixCreator::refuseUnreadableRow(int row) const
     const auto r = static_cast<size_t>(row);
     if (r >= m_unreadableColumns.size() || m_unreadableColumns[r].empty())
         return false;
-    SPDLOG_ERROR("Unreadable stored text in the row of prefix {}: {}", cellText(row, PREFIX).utf8_string(),
-                 m_unreadableColumns[r]);
+    SPDLOG_ERROR("Unreadable stored text in the row of prefix {}: {}",
+                 cellText(row, PrefixListRows::PREFIX).utf8_string(), m_unreadableColumns[r]);
     kx_showJsonFault(tp_jsonFaultKind::parse);
     return true;
 }
@@ -302,12 +242,12 @@ bool kx_prefixCreator::fillItemToFromArea(unsigned long long row)
         return false;
     const int r = static_cast<int>(row);
     kx_prefixInfo info;
-    info.m_prefix = cellText(r, PREFIX);
-    info.m_name = cellText(r, NAME);
-    info.m_template = cellText(r, KIND);
-    info.m_remark = cellText(r, REMARK);
-    info.m_sample = cellText(r, SAMPLE);
-    info.m_uniqueAttribute = cellText(r, UNIQUE_ATTRIBUTE);
+    info.m_prefix = cellText(r, PrefixListRows::PREFIX);
+    info.m_name = cellText(r, PrefixListRows::NAME);
+    info.m_template = cellText(r, PrefixListRows::KIND);
+    info.m_remark = cellText(r, PrefixListRows::REMARK);
+    info.m_sample = cellText(r, PrefixListRows::SAMPLE);
+    info.m_uniqueAttribute = cellText(r, PrefixListRows::UNIQUE_ATTRIBUTE);
     return m_detailForm->fillItem(info);
 }
 
@@ -352,7 +292,7 @@ void kx_prefixCreator::openSelectedEntry(tp_operationStatus status)
         return;
     }
     m_operationStatus = status;
-    m_editedPrefix = status == OS_EDIT ? cellText(row, PREFIX) : wxString();
+    m_editedPrefix = status == OS_EDIT ? cellText(row, PrefixListRows::PREFIX) : wxString();
     m_detailForm->setOperationStatus(status);
     m_detailForm->enableBtnEditAttribute(false);
     m_detailForm->enableBtnDeleteAttribute(false);
@@ -406,7 +346,7 @@ void kx_prefixCreator::onClick_btn_delete(wxCommandEvent&)
     const int row = dvl_prefixList->GetSelectedRow();
     if (row == wxNOT_FOUND)
         return;
-    if (!deletePrefix(cellText(row, PREFIX).utf8_string()))
+    if (!deletePrefix(cellText(row, PrefixListRows::PREFIX).utf8_string()))
         return;
     clearPrefixList();
     showForm(false, false);
@@ -417,7 +357,7 @@ bool kx_prefixCreator::confirmListedPrefix(const wxString& prefix) const
 {
     const int count = dvl_prefixList->GetItemCount();
     for (int r = 0; r < count; ++r)
-        if (cellText(r, PREFIX) == prefix &&
+        if (cellText(r, PrefixListRows::PREFIX) == prefix &&
             !kx_askYesNo(wxString::Format(wxS("新建的编码前缀%s已经存在，请确认是否覆盖既有前缀信息"), prefix),
                          wxS("前缀已存在"), nullptr))
             return false;
@@ -448,7 +388,7 @@ void kx_prefixCreator::onClick_btn_save(wxCommandEvent&)
 
     const int count = dvl_prefixList->GetItemCount();
     for (int r = 0; r < count; ++r)
-        if (cellText(r, PREFIX) == prefix)
+        if (cellText(r, PrefixListRows::PREFIX) == prefix)
         {
             dvl_prefixList->EnsureVisible(dvl_prefixList->RowToItem(r));
             break;
@@ -524,7 +464,7 @@ bool kx_prefixCreator::previewCanShow(int row, const wxString& attributes)
     if (count <= largestPreviewedAttributes)
         return true;
     SPDLOG_WARN("The prefix {} holds {} unique attributes, more than the {} the preview shows",
-                cellText(row, PREFIX).utf8_string(), count, largestPreviewedAttributes);
+                cellText(row, PrefixListRows::PREFIX).utf8_string(), count, largestPreviewedAttributes);
     kx_showBox(wxString::Format(wxS("特有属性过多，无法预览：共%llu个属性，最多可预览%llu个"),
                                 static_cast<unsigned long long>(count),
                                 static_cast<unsigned long long>(largestPreviewedAttributes)),
@@ -539,7 +479,7 @@ void kx_prefixCreator::onDoubleClick_dvl_prefixList(wxDataViewEvent&)
     const int row = dvl_prefixList->GetSelectedRow();
     if (row == wxNOT_FOUND)
         return;
-    const wxString attributes = cellText(row, UNIQUE_ATTRIBUTE);
+    const wxString attributes = cellText(row, PrefixListRows::UNIQUE_ATTRIBUTE);
     if (attributes.length() < 4 || !previewCanShow(row, attributes))
         return;
     // A dialog of its own for each showing (why: kx_dialogSize).

@@ -1,44 +1,46 @@
 // The prefix page on a catalogue of 10,000 prefixes of 3 versions each, two
-// attributes apiece: the list query alone, the steps a reload adds to it,
-// a reload of the page, the toolkit's idle work after it, and a save. Then
-// the preview of many attributes, and a prefix of 45,000 attributes (12.5
-// MB) selected and refused a preview.
+// attributes apiece: a reload of the page against its list query alone, the
+// parts of the reload, the toolkit's idle work after it, an insert and a
+// save. Then the preview of many attributes, and a prefix of 45,000
+// attributes (12.5 MB) selected and refused a preview. Every step timed is
+// the product's own code; the toolkit is settled (bench_settle.h) before
+// each one, so each starts where the user's would.
 // Run by hand: xvfb-run -a build/bench/prefix_page_bench
 #include "answered_boxes.h"
+#include "bench_run.h"
+#include "bench_settle.h"
+#include "button_event.h"
 #include "dlg_show_uniqueAttribute.h"
 #include "find_window.h"
+#include "kx_catalogue.h"
 #include "kx_prefixCreator.h"
 #include "kx_prefixDetail.h"
-#include "kx_sqlPool.h"
+#include "kx_prefixListRows.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
-#include "lc_materialTemplate.h"
 #include "wxResource.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/app.h>
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dataview.h>
-#include <wx/evtloop.h>
 #include <wx/frame.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 
 namespace
 {
 constexpr int prefixCount = 10000;
 constexpr int versionCount = 3;
+constexpr int prefixListId = 20;
+constexpr int attributeListId = 10;
 
 const char* const attributes =
     R"([{"allow_null":true,"candidate_item":null,"multi_value":false,"name":"尺寸","regular_expression":null,)"
@@ -46,71 +48,100 @@ const char* const attributes =
     R"({"allow_null":false,"candidate_item":[5,12],"multi_value":false,"name":"长度","regular_expression":null,)"
     R"("remark":"长度档位","type":2,"value":null}])";
 
-// Each version of a prefix a day apart, so the list shows one row per prefix.
-void fillCatalogue()
+using Clock = std::chrono::steady_clock;
+
+double millisecondsBetween(Clock::time_point start, Clock::time_point end)
 {
-    kx_statement insert(kx_sqlite::getDatabase(),
-                        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                            std::to_string(prefixCount * versionCount - 1) +
-                            ")\n"
-                            "INSERT INTO tbl_mat_prefix(prefix, name, template, remark, sample, unique_attribute, "
-                            "log_time)\n"
-                            "SELECT printf('P%05d', i / 3), '紧固件' || (i / 3), substr('PSWEM', (i / 3) % 5 + 1, 1), "
-                            "'螺钉与螺母，第' || (i % 3) || '版', 'M3x' || (i / 3), @attributes, "
-                            "printf('2024-01-0%d 12:00:00', i % 3 + 1) FROM n");
-    insert.bindText("@attributes", attributes);
-    if (insert.step() != SQLITE_DONE)
-        std::fprintf(stderr, "The catalogue cannot be filled: %s\n", insert.errorMessage().c_str());
+    return std::chrono::duration<double, std::milli>(end - start).count();
+}
+
+// Runs `insert` with `text` bound to @attributes; what failed, or empty.
+std::string storeWithAttributes(const std::string& insert, const std::string& text)
+{
+    kx_statement statement(kx_sqlite::getDatabase(), insert);
+    if (statement.bindText("@attributes", text) != SQLITE_OK || statement.step() != SQLITE_DONE)
+        return "the prefixes cannot be stored: " + statement.errorMessage();
+    return std::string();
+}
+
+// Each version of a prefix a day apart, so the list shows one row per prefix.
+std::string fillCatalogue()
+{
+    return storeWithAttributes(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+            std::to_string(prefixCount * versionCount - 1) +
+            ")\n"
+            "INSERT INTO tbl_mat_prefix(prefix, name, template, remark, sample, unique_attribute, log_time)\n"
+            "SELECT printf('P%05d', i / 3), '紧固件' || (i / 3), substr('PSWEM', (i / 3) % 5 + 1, 1), "
+            "'螺钉与螺母，第' || (i % 3) || '版', 'M3x' || (i / 3), @attributes, "
+            "printf('2024-01-0%d 12:00:00', i % 3 + 1) FROM n",
+        attributes);
 }
 
 // A new database in a directory of its own, filled by `fill`, held as the
-// open one, and a shown page on it.
+// open one, and a shown page on it, settled; `failure` says what could not
+// be made (empty when all was).
 struct ShownPrefixPage
 {
-    ShownPrefixPage(const std::string& file, const std::function<void()>& fill)
+    ShownPrefixPage(const std::string& file, const std::function<std::string()>& fill)
+    {
+        failure = make(file, fill);
+    }
+
+    // The toolkit destroys a frame left when it cleans up, before this runs.
+    ~ShownPrefixPage()
+    {
+        if (!directory.empty())
+            std::filesystem::remove_all(directory);
+    }
+
+    std::string directory;
+    std::string failure;
+    wxFrame* frame = nullptr;
+    kx_prefixCreator* page = nullptr;
+    wxDataViewListCtrl* list = nullptr;
+    kx_prefixDetail* form = nullptr;
+
+private:
+    std::string make(const std::string& file, const std::function<std::string()>& fill)
     {
         char pattern[] = "/tmp/zenna-bench-XXXXXX";
-        directory = mkdtemp(pattern);
-        wxResource::init(wxString::FromUTF8(BENCH_RESOURCE_DB));
-        kx_sqlite::createNewSqlite(directory + "/" + file);
-        fill();
+        if (!mkdtemp(pattern))
+            return "no temporary directory";
+        directory = pattern;
+        if (!wxResource::init(wxString::FromUTF8(BENCH_RESOURCE_DB)))
+            return "no resource store at " BENCH_RESOURCE_DB;
+        if (!kx_sqlite::createNewSqlite(directory + "/" + file))
+            return "the database cannot be created";
+        if (std::string filled = fill(); !filled.empty())
+            return filled;
         frame = new wxFrame(nullptr, wxID_ANY, "bench", wxDefaultPosition, wxSize(1400, 900));
         page = new kx_prefixCreator(frame, MATERIAL, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL,
                                     wxPanelNameStr);
         frame->Show();
         page->reloadDataIntoList();
-        waitForIdleWork();
+        list = findWindow<wxDataViewListCtrl>(page, prefixListId);
+        form = findWindow<kx_prefixDetail>(page);
+        if (!list || !form)
+            return "the page has no list or no form";
+        if (list->GetItemCount() == 0)
+            return "the page lists no prefix";
+        if (!settle())
+            return "the toolkit did not settle";
+        return std::string();
     }
-
-    // The toolkit destroys a frame left when it cleans up, before this runs.
-    ~ShownPrefixPage() { std::filesystem::remove_all(directory); }
-
-    // Runs the event loop until the toolkit has nothing left to do, which
-    // includes measuring the rows for the automatic column widths.
-    static int waitForIdleWork()
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int dispatched = 0;
-        wxGUIEventLoop loop;
-        const wxEventLoopActivator active(&loop);
-        while (loop.Pending() && std::chrono::steady_clock::now() < limit)
-        {
-            loop.Dispatch();
-            ++dispatched;
-        }
-        wxTheApp->ProcessIdle();
-        return dispatched;
-    }
-
-    std::string directory;
-    wxFrame* frame = nullptr;
-    kx_prefixCreator* page = nullptr;
 };
 
 // The catalogue, made once for the whole run.
 struct Catalogue : ShownPrefixPage
 {
-    Catalogue() : ShownPrefixPage("catalogue.db", fillCatalogue) {}
+    Catalogue() : ShownPrefixPage("catalogue.db", fillCatalogue), tables(kx_catalogueOf(MATERIAL))
+    {
+        if (failure.empty() && !tables)
+            failure = "no material catalogue";
+    }
+
+    const kx_catalogue* tables;
 };
 
 Catalogue& catalogue()
@@ -119,91 +150,92 @@ Catalogue& catalogue()
     return made;
 }
 
-template <class T>
-T* fieldBeside(wxWindow* form, const wxString& label)
+// The list query alone, as SQLite gives it: every row stepped and its
+// columns read. The rows read; -1 when the query failed.
+int stepListQuery(const kx_catalogue& tables)
 {
-    bool next = false;
-    for (wxSizerItem* item : form->GetSizer()->GetChildren())
+    kx_statement query(kx_sqlite::getDatabase(), tables.prefixListQuery);
+    int rows = 0;
+    int result;
+    while ((result = query.step()) == SQLITE_ROW)
     {
-        if (next)
-            return dynamic_cast<T*>(item->GetWindow());
-        auto* text = dynamic_cast<wxStaticText*>(item->GetWindow());
-        next = text && text->GetLabel() == label;
+        for (unsigned c = 0; c < PrefixListRows::COLUMN_COUNT; ++c)
+            benchmark::DoNotOptimize(query.columnText(static_cast<int>(c)));
+        ++rows;
     }
-    return nullptr;
+    return result == SQLITE_DONE ? rows : -1;
 }
 
-void click(wxWindow* button)
+// One reload of the shown page, its 10,000 rows replaced by 10,000 read
+// afresh, against the list query alone, side by side on the same warm
+// cache: the time is the reload's; "query_ms" and "reload_ms" are the means,
+// "reload_per_query" the ratio of their sums.
+void BM_ReloadAgainstQuery(benchmark::State& state)
 {
-    wxCommandEvent event(wxEVT_BUTTON, button->GetId());
-    event.SetEventObject(button);
-    button->ProcessWindowEvent(event);
-}
-
-// The list query alone: every row stepped and its six columns read.
-void BM_ListQuery(benchmark::State& state)
-{
-    catalogue();
+    Catalogue& made = catalogue();
+    BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
+    double query = 0;
+    double reload = 0;
     for (auto _ : state)
     {
-        kx_statement query(kx_sqlite::getDatabase(), db_tbl_mat_prefix::m_sql_queryAllItem);
-        int rows = 0;
-        while (query.step() == SQLITE_ROW)
+        if (!run.settle())
+            break;
+        const auto start = Clock::now();
+        const int rows = stepListQuery(*made.tables);
+        const auto queried = Clock::now();
+        made.page->reloadDataIntoList();
+        const auto reloaded = Clock::now();
+        if (rows != prefixCount || made.list->GetItemCount() != prefixCount)
         {
-            for (int c = 0; c < 6; ++c)
-                benchmark::DoNotOptimize(query.columnText(c));
-            ++rows;
+            run.fail("the query and the list do not give the 10,000 prefixes");
+            break;
         }
-        state.counters["rows"] = rows;
+        query += millisecondsBetween(start, queried);
+        reload += millisecondsBetween(queried, reloaded);
+        state.SetIterationTime(millisecondsBetween(queried, reloaded) / 1000);
     }
+    run.settle();
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["query_ms"] = query / iterations;
+    state.counters["reload_ms"] = reload / iterations;
+    state.counters["reload_per_query"] = reload / query;
 }
-BENCHMARK(BM_ListQuery)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReloadAgainstQuery)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
-// The query with the rows made as the page makes them (texts from UTF-8,
-// the kind letter by name), each handed to `take`.
+// The list query with the rows made by the page's own code, each handed to
+// `take`.
 template <class Take>
-void makeListRows(Take take)
+void makeListRows(const kx_catalogue& tables, Take take)
 {
-    kx_statement query(kx_sqlite::getDatabase(), db_tbl_mat_prefix::m_sql_queryAllItem);
+    kx_statement query(kx_sqlite::getDatabase(), tables.prefixListQuery);
     while (query.step() == SQLITE_ROW)
-    {
-        wxVector<wxVariant> row;
-        row.reserve(6);
-        for (int c = 0; c < 6; ++c)
-        {
-            const std::string text = query.columnText(c);
-            row.push_back(c == 2 ? wxVariant(lc_materialTemplate::getText(text.empty() ? '\0' : text[0]))
-                                 : wxVariant(wxString::FromUTF8(text)));
-        }
-        take(row);
-    }
-}
-
-wxDataViewListStore* newStore()
-{
-    auto* store = new wxDataViewListStore;
-    for (int c = 0; c < 6; ++c)
-        store->AppendColumn("string");
-    return store;
+        take(PrefixListRows::rowOf(query, tables).cells);
 }
 
 void BM_ListRowsMade(benchmark::State& state)
 {
-    catalogue();
+    Catalogue& made = catalogue();
+    const BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
     for (auto _ : state)
-        makeListRows([](const wxVector<wxVariant>& row) { benchmark::DoNotOptimize(row); });
+        makeListRows(*made.tables, [](const wxVector<wxVariant>& row) { benchmark::DoNotOptimize(row); });
 }
 BENCHMARK(BM_ListRowsMade)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ... and appended to a detached store, which is then thrown away.
 void BM_ListRowsIntoStore(benchmark::State& state)
 {
-    catalogue();
+    Catalogue& made = catalogue();
+    const BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
     for (auto _ : state)
     {
-        wxDataViewListStore* store = newStore();
-        makeListRows([store](const wxVector<wxVariant>& row) { store->AppendItem(row); });
-        store->DecRef();
+        const wxObjectDataPtr<wxDataViewListStore> store = PrefixListRows::newStore();
+        makeListRows(*made.tables, [&store](const wxVector<wxVariant>& row) { store->AppendItem(row); });
     }
 }
 BENCHMARK(BM_ListRowsIntoStore)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -212,109 +244,192 @@ BENCHMARK(BM_ListRowsIntoStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 // store of 10,000 rows (which goes with it).
 void BM_StoreTakenOver(benchmark::State& state)
 {
-    auto* list = findWindow<wxDataViewListCtrl>(catalogue().page, 20);
+    Catalogue& made = catalogue();
+    BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
     for (auto _ : state)
     {
         state.PauseTiming();
-        wxDataViewListStore* store = newStore();
-        makeListRows([store](const wxVector<wxVariant>& row) { store->AppendItem(row); });
+        const wxObjectDataPtr<wxDataViewListStore> store = PrefixListRows::newStore();
+        makeListRows(*made.tables, [&store](const wxVector<wxVariant>& row) { store->AppendItem(row); });
+        if (!run.settle())
+            break;
         state.ResumeTiming();
-        list->AssociateModel(store);
-        store->DecRef();
+        made.list->AssociateModel(store.get());
     }
-    Catalogue::waitForIdleWork();
+    run.settle();
 }
-BENCHMARK(BM_StoreTakenOver)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreTakenOver)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // For comparison: the same rows appended to the shown list one by one.
 void BM_RowsAppendedOneByOne(benchmark::State& state)
 {
-    auto* list = findWindow<wxDataViewListCtrl>(catalogue().page, 20);
+    Catalogue& made = catalogue();
+    BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
     for (auto _ : state)
     {
-        list->DeleteAllItems();
-        makeListRows([list](const wxVector<wxVariant>& row) { list->AppendItem(row); });
+        state.PauseTiming();
+        if (!run.settle())
+            break;
+        state.ResumeTiming();
+        made.list->DeleteAllItems();
+        makeListRows(*made.tables, [&made](const wxVector<wxVariant>& row) { made.list->AppendItem(row); });
     }
-    Catalogue::waitForIdleWork();
+    run.settle();
 }
-BENCHMARK(BM_RowsAppendedOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-// One reload of the shown page, its 10,000 rows replaced by 10,000 read afresh.
-void BM_ReloadDataIntoList(benchmark::State& state)
-{
-    Catalogue& made = catalogue();
-    for (auto _ : state)
-        made.page->reloadDataIntoList();
-    state.counters["rows"] = findWindow<wxDataViewListCtrl>(made.page, 20)->GetItemCount();
-    Catalogue::waitForIdleWork();
-}
-BENCHMARK(BM_ReloadDataIntoList)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RowsAppendedOneByOne)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // What the toolkit does in idle time after a reload (the automatic column
 // widths are measured over every row), timed apart from the reload.
 void BM_IdleWorkAfterReload(benchmark::State& state)
 {
     Catalogue& made = catalogue();
+    BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
     for (auto _ : state)
     {
         state.PauseTiming();
         made.page->reloadDataIntoList();
         state.ResumeTiming();
-        state.counters["dispatches"] = Catalogue::waitForIdleWork();
+        const std::optional<int> dispatched = run.settle();
+        if (!dispatched)
+            break;
+        state.counters["dispatches"] = *dispatched;
     }
 }
 BENCHMARK(BM_IdleWorkAfterReload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// A save: the insert alone, through the form, each time another remark.
+// The form's fields, found by their labels as the user finds them.
+struct EntryFields
+{
+    explicit EntryFields(const kx_prefixDetail* form)
+        : prefix(findFieldBeside<wxTextCtrl>(form, wxS("编码前缀"))),
+          name(findFieldBeside<wxTextCtrl>(form, wxS("编码名称"))),
+          kind(findFieldBeside<wxComboBox>(form, wxS("模板"))),
+          remark(findFieldBeside<wxTextCtrl>(form, wxS("备注"))),
+          sample(findFieldBeside<wxTextCtrl>(form, wxS("示例")))
+    {
+    }
+
+    // Whether every field is there, with a kind to choose.
+    bool found() const { return prefix && name && kind && kind->GetCount() > 0 && remark && sample; }
+
+    // A new entry typed in, with the two attributes.
+    void type(kx_prefixDetail* form, const wxString& prefixText, const wxString& nameText, const wxString& remarkText)
+    {
+        prefix->SetValue(prefixText);
+        name->SetValue(nameText);
+        kind->SetSelection(0);
+        remark->SetValue(remarkText);
+        sample->SetValue("s");
+        form->fillJson(wxString::FromUTF8(attributes));
+    }
+
+    wxTextCtrl* prefix;
+    wxTextCtrl* name;
+    wxComboBox* kind;
+    wxTextCtrl* remark;
+    wxTextCtrl* sample;
+};
+
+// An insert alone, through the form, of a new entry opened with New, each
+// time another remark; the entry is then aborted, so the page is left
+// browsing, as it was found.
 void BM_InsertItemIntoDb(benchmark::State& state)
 {
     Catalogue& made = catalogue();
-    auto* form = findWindow<kx_prefixDetail>(made.page);
-    click(findWindow<wxBitmapButton>(made.page, wxID_NEW));
-    fieldBeside<wxTextCtrl>(form, wxS("编码前缀"))->SetValue("INSERT");
-    fieldBeside<wxTextCtrl>(form, wxS("编码名称"))->SetValue(wxS("插入"));
-    auto* kind = fieldBeside<wxComboBox>(form, wxS("模板"));
-    kind->SetSelection(0);
-    fieldBeside<wxTextCtrl>(form, wxS("示例"))->SetValue("s");
-    form->fillJson(wxString::FromUTF8(attributes));
-    auto* remark = fieldBeside<wxTextCtrl>(form, wxS("备注"));
+    BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
+    auto* newButton = findWindow<wxBitmapButton>(made.page, wxID_NEW);
+    EntryFields fields(made.form);
+    if (!run.clicked(newButton, "New"))
+        return;
+    if (!fields.found())
+    {
+        run.fail("the form lacks a field or the kinds");
+        return;
+    }
+    fields.type(made.form, "INSERT", wxS("插入"), "r");
     static long n = 0;
     for (auto _ : state)
     {
         state.PauseTiming();
-        remark->SetValue(wxString::Format("r%ld", n++));
+        fields.remark->SetValue(wxString::Format("r%ld", n++));
         state.ResumeTiming();
-        if (!form->insertItemIntoDb())
-            state.SkipWithError("the insert failed");
+        if (!made.form->insertItemIntoDb())
+        {
+            run.fail("the insert failed");
+            break;
+        }
     }
+    const AnsweredBoxes yes(wxID_YES);
+    const bool aborted = run.clicked(findWindow<wxButton>(made.page, wxID_NO), "Abort");
+    if (aborted && (yes.count() != 1 || !canBeClicked(newButton)))
+        run.fail("the new entry was not aborted");
+    run.settle();
 }
 BENCHMARK(BM_InsertItemIntoDb)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A save as the user makes it: the save button's whole handler on a new
-// entry (rules, the duplicate walk over the list, the insert, the reload).
+// The stored versions of `prefix`; -1 when they cannot be counted.
+int storedVersions(const wxString& prefix)
+{
+    kx_statement count(kx_sqlite::getDatabase(), "SELECT count(*) FROM tbl_mat_prefix WHERE prefix = @prefix");
+    if (count.bindText("@prefix", prefix.utf8_string()) != SQLITE_OK || count.step() != SQLITE_ROW)
+        return -1;
+    return static_cast<int>(count.columnInt64(0));
+}
+
+// A save as the user makes it and waits for it, of a new entry typed in
+// beforehand: the save button's handler (rules, the duplicate walk over the
+// list, the insert, the reload), then the toolkit's idle work after the
+// reload until it has settled. "handler_ms" is the handler alone.
 void BM_SaveHandler(benchmark::State& state)
 {
     Catalogue& made = catalogue();
-    auto* form = findWindow<kx_prefixDetail>(made.page);
+    BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
     auto* save = findWindow<wxButton>(made.page, wxID_SAVE);
     auto* newButton = findWindow<wxBitmapButton>(made.page, wxID_NEW);
+    EntryFields fields(made.form);
+    double handler = 0;
     static long n = 0;
     for (auto _ : state)
     {
-        state.PauseTiming();
-        click(newButton);
-        fieldBeside<wxTextCtrl>(form, wxS("编码前缀"))->SetValue(wxString::Format("S%06ld", n++));
-        fieldBeside<wxTextCtrl>(form, wxS("编码名称"))->SetValue(wxS("保存"));
-        fieldBeside<wxComboBox>(form, wxS("模板"))->SetSelection(0);
-        fieldBeside<wxTextCtrl>(form, wxS("备注"))->SetValue("r");
-        fieldBeside<wxTextCtrl>(form, wxS("示例"))->SetValue("s");
-        form->fillJson(wxString::FromUTF8(attributes));
-        state.ResumeTiming();
-        click(save);
+        const wxString prefix = wxString::Format("S%06ld", n++);
+        if (!run.clicked(newButton, "New"))
+            break;
+        if (!fields.found())
+        {
+            run.fail("the form lacks a field or the kinds");
+            break;
+        }
+        fields.type(made.form, prefix, wxS("保存"), "r");
+        if (!run.settle())
+            break;
+        const auto start = Clock::now();
+        if (!run.clicked(save, "Save"))
+            break;
+        const auto handled = Clock::now();
+        if (!run.settle())
+            break;
+        const auto settled = Clock::now();
+        if (!canBeClicked(newButton) || storedVersions(prefix) != 1)
+        {
+            run.fail("the entry was not stored, or the page is not browsing after the save");
+            break;
+        }
+        handler += millisecondsBetween(start, handled);
+        state.SetIterationTime(millisecondsBetween(start, settled) / 1000);
     }
-    Catalogue::waitForIdleWork();
+    state.counters["handler_ms"] = handler / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_SaveHandler)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveHandler)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // `count` attributes, kinds in turn: text input, number choice, boolean;
 // 278 bytes apiece, as the largest stored prefix met.
@@ -348,23 +463,31 @@ std::string attributesOf(int count)
 void BM_PreviewShown(benchmark::State& state)
 {
     Catalogue& made = catalogue();
+    BenchRun run(state, made.failure);
+    if (!run.ok())
+        return;
     auto* preview = new dlg_show_uniqueAttribute(made.page, wxID_ANY, wxS("特有属性"), wxDefaultPosition,
                                                  wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER |
                                                  wxMAXIMIZE_BOX, wxDialogNameStr);
     const wxString text = wxString::FromUTF8(attributesOf(static_cast<int>(state.range(0))));
-    preview->setJson(text);
+    if (!preview->setJson(text))
+        run.fail("the preview cannot read the attributes");
     for (auto _ : state)
     {
+        if (!run.ok())
+            break;
         preview->setJson(text);
         preview->Show();
-        Catalogue::waitForIdleWork();
+        if (!run.settle())
+            break;
         state.PauseTiming();
         preview->Hide();
-        Catalogue::waitForIdleWork();
+        if (!run.settle())
+            break;
         state.ResumeTiming();
     }
     preview->Destroy();
-    Catalogue::waitForIdleWork();
+    run.settle();
 }
 BENCHMARK(BM_PreviewShown)->Arg(30)->Arg(300)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -375,20 +498,17 @@ struct LargePrefix : ShownPrefixPage
 {
     LargePrefix()
         : ShownPrefixPage("large.db", [] {
-              kx_statement insert(kx_sqlite::getDatabase(),
-                                  "INSERT INTO tbl_mat_prefix(prefix, name, template, remark, sample, "
-                                  "unique_attribute) VALUES('BIG', '大', 'P', 'r', 's', @attributes)");
-              insert.bindText("@attributes", attributesOf(45000));
-              if (insert.step() != SQLITE_DONE)
-                  std::fprintf(stderr, "The prefix cannot be stored: %s\n", insert.errorMessage().c_str());
-          }),
-          list(findWindow<wxDataViewListCtrl>(page, 20))
+              return storeWithAttributes("INSERT INTO tbl_mat_prefix(prefix, name, template, remark, sample, "
+                                         "unique_attribute) VALUES('BIG', '大', 'P', 'r', 's', @attributes)",
+                                         attributesOf(45000));
+          })
     {
     }
     ~LargePrefix()
     {
-        frame->Destroy();
-        waitForIdleWork();
+        if (frame)
+            frame->Destroy();
+        settle();
     }
 
     // What a click on the row does (the toolkit sends nothing for a
@@ -402,8 +522,6 @@ struct LargePrefix : ShownPrefixPage
         wxDataViewEvent event(type, list, list->GetSelection());
         list->ProcessWindowEvent(event);
     }
-
-    wxDataViewListCtrl* list;
 };
 
 // The row selected: its 45,000 attributes in the form's list, until the
@@ -412,22 +530,34 @@ struct LargePrefix : ShownPrefixPage
 void BM_LargePrefixSelected(benchmark::State& state)
 {
     LargePrefix large;
+    BenchRun run(state, large.failure);
+    if (!run.ok())
+        return;
+    auto* attributeList = findWindow<wxDataViewListCtrl>(large.form, attributeListId);
+    if (!attributeList)
+    {
+        run.fail("the form has no attribute list");
+        return;
+    }
     double handler = 0;
     for (auto _ : state)
     {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
-        handler += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        Catalogue::waitForIdleWork();
+        handler += millisecondsBetween(start, Clock::now());
+        if (!run.settle())
+            break;
         state.PauseTiming();
         large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, false);
-        Catalogue::waitForIdleWork();
+        if (!run.settle())
+            break;
         state.ResumeTiming();
     }
     state.counters["handler_ms"] = handler / static_cast<double>(state.iterations());
     large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
-    state.counters["attributes"] = findWindow<wxDataViewListCtrl>(findWindow<kx_prefixDetail>(large.page), 10)
-                                       ->GetItemCount();
+    state.counters["attributes"] = attributeList->GetItemCount();
+    if (attributeList->GetItemCount() != 45000)
+        run.fail("the form does not list the 45,000 attributes");
 }
 BENCHMARK(BM_LargePrefixSelected)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
@@ -435,16 +565,21 @@ BENCHMARK(BM_LargePrefixSelected)->Unit(benchmark::kMillisecond)->UseRealTime()-
 void BM_LargePrefixPreviewRefused(benchmark::State& state)
 {
     LargePrefix large;
+    BenchRun run(state, large.failure);
+    if (!run.ok())
+        return;
     large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
-    Catalogue::waitForIdleWork();
-    AnsweredBoxes boxes;
+    if (!run.settle())
+        return;
+    const AnsweredBoxes boxes;
     for (auto _ : state)
     {
         large.send(wxEVT_DATAVIEW_ITEM_ACTIVATED, true);
-        Catalogue::waitForIdleWork();
+        if (!run.settle())
+            break;
     }
     if (boxes.count() != static_cast<int>(state.iterations()))
-        state.SkipWithError("the preview was not refused");
+        run.fail("the preview was not refused");
 }
 BENCHMARK(BM_LargePrefixPreviewRefused)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 } // namespace

@@ -1,14 +1,15 @@
 #pragma once
 
-// Answers the message boxes a benchmark expects with OK, and counts them;
-// any other dialog goes on to the hook that reports it.
+// Answers the message boxes a benchmark expects with `answer` (OK unless
+// given), and counts them; any other dialog goes on to the hook that reports
+// it.
 #include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 
 class AnsweredBoxes : public wxModalDialogHook
 {
 public:
-    AnsweredBoxes() { Register(); }
+    explicit AnsweredBoxes(int answer = wxID_OK) : m_answer(answer) { Register(); }
 
     int count() const { return m_count; }
 
@@ -18,10 +19,11 @@ protected:
         if (!dynamic_cast<wxMessageDialog*>(dialog))
             return wxID_NONE;
         ++m_count;
-        return wxID_OK;
+        return m_answer;
     }
     void Exit(wxDialog*) override {}
 
 private:
+    int m_answer;
     int m_count = 0;
 };

@@ -1,6 +1,9 @@
 // Starts the GUI toolkit once, so benchmarks can build real windows, and
 // answers any modal dialog with Cancel so an unexpected box cannot stall a
-// run (it is reported on stderr).
+// run (it is reported on stderr and counted: the benchmark that met it ends
+// with an error).
+#include "bench_run.h"
+
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -17,17 +20,25 @@ public:
     bool OnInit() override { return true; }
 };
 
+int cancelled = 0;
+
 class CancelEveryDialog : public wxModalDialogHook
 {
 protected:
     int Enter(wxDialog* dialog) override
     {
         std::fprintf(stderr, "Unexpected modal dialog: %s\n", dialog->GetTitle().utf8_str().data());
+        ++cancelled;
         return wxID_CANCEL;
     }
     void Exit(wxDialog*) override {}
 };
 } // namespace
+
+int cancelledDialogs()
+{
+    return cancelled;
+}
 
 int main(int argc, char** argv)
 {
