@@ -433,8 +433,10 @@ BENCHMARK(ClearTemplate)->Args({10, 3})->Args({30, 3})->Args({100, 3})->Unit(ben
 BENCHMARK(ClearTemplate)->Args({300, 1})->Args({999, 0})->Unit(benchmark::kMillisecond)->Iterations(3);
 // 1,998 and 4,995 nodes.
 BENCHMARK(RefuseTemplate)->Args({999, 2})->Args({999, 5})->Unit(benchmark::kMillisecond)->Iterations(3);
+// A form of 999 steps costs more to clear when others were cleared before it
+// in the same process: each sample is reported on its own.
 BENCHMARK(TearDownStepByStep)->Args({30, 3})->Args({100, 3})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(TearDownStepByStep)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TearDownStepByStep)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(TearDownStyledLast)->Args({30, 3})->Args({100, 3})->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(TearDownStyledLast)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(TearDownStyledLast)->Args({999, 2})->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(ReloadList)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
