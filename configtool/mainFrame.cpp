@@ -175,7 +175,7 @@ void mainFrame::loadDatabase(bool (*load)(const std::string&), const wxString& p
 
 void mainFrame::reloadPages()
 {
-    const bool firstShown = !m_notebook->IsShown();
+    const bool wasHidden = !m_notebook->IsShown();
     {
         // Redrawn once, after every list is filled.
         wxWindowUpdateLocker noRedraw(this);
@@ -188,7 +188,7 @@ void mainFrame::reloadPages()
     }
     // The notebook has just been shown.
     Layout();
-    if (firstShown)
+    if (wasHidden)
         sizePagesToNotebook();
 }
 
@@ -200,7 +200,9 @@ void mainFrame::sizePagesToNotebook()
     // size, and the list beside the sash that splitter's height, too low for
     // a scrolled list's scroll bars (GTK logs a critical line for each). Laid
     // out at the notebook's size now, each page is drawn at sizes that fit;
-    // GTK's exact one follows at once.
+    // GTK's exact one follows at once. Whenever the notebook is shown again
+    // after a failed open hid it, the pages are sized once more, which costs
+    // nothing.
     for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
         m_notebook->GetPage(i)->SetSize(m_notebook->GetClientSize());
 }

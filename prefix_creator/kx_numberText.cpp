@@ -15,9 +15,9 @@ wxString kx_numberText::general(double value)
     return trimZeros(wxString::FromCDouble(value));
 }
 
-wxString kx_numberText::fixed(double value)
+wxString kx_numberText::fixed(double value, int decimals)
 {
-    return trimZeros(wxString::FromCDouble(value, 6));
+    return trimZeros(wxString::FromCDouble(value, decimals));
 }
 
 wxString kx_numberText::trimZeros(const wxString& text)

@@ -14,8 +14,9 @@ public:
     static wxString roundTrip(double value);
     // Six significant digits, as C's %g: 1000000 gives "1e+06", 1.5e20 "1.5e+20".
     static wxString general(double value);
-    // Six decimals, as C's %f: 2.5 gives "2.5", 0.1234567 "0.123457".
-    static wxString fixed(double value);
+    // `decimals` decimals (six, as C's %f), without the zeros that end them:
+    // 2.5 gives "2.5", 0.1234567 "0.123457".
+    static wxString fixed(double value, int decimals = 6);
 
     // Removes the zeros that end the fraction of a number's mantissa, then a
     // decimal point left at its end; an exponent is kept as it is: "2.50"

@@ -3,14 +3,12 @@
 #include "kx_attributeReading.h"
 #include "kx_numberText.h"
 
-#include <limits>
 #include <optional>
 
 kx_numberValidator::kx_numberValidator(unsigned decimals)
     : wxFloatingPointValidator<double>(static_cast<int>(decimals), nullptr, wxNUM_VAL_NO_TRAILING_ZEROES)
     , m_decimals(decimals)
 {
-    SetRange(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
 }
 
 wxObject* kx_numberValidator::Clone() const
@@ -29,11 +27,11 @@ bool kx_numberValidator::IsCharOk(const wxString& val, int pos, wxChar ch) const
     const wxString after = GetValueAfterInsertingChar(val, pos, ch);
     const std::optional<double> value = kx_attributeReading::number(after);
     const size_t point = after.find('.');
-    return value && (point == wxString::npos || after.length() - point - 1 <= m_decimals) && IsInRange(*value);
+    return value && (point == wxString::npos || after.length() - point - 1 <= m_decimals);
 }
 
 wxString kx_numberValidator::NormalizeString(const wxString& s) const
 {
     const std::optional<double> value = kx_attributeReading::number(s);
-    return value ? kx_numberText::trimZeros(wxString::FromCDouble(*value, static_cast<int>(m_decimals))) : wxString();
+    return value ? kx_numberText::fixed(*value, static_cast<int>(m_decimals)) : wxString();
 }

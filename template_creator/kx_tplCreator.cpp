@@ -243,6 +243,9 @@ std::string kx_tplCreator::kindListJson() const
 
 bool kx_tplCreator::save()
 {
+    const auto showWriteFailure = [this] {
+        kx_showBox(wxString::FromUTF8(m_kind.writeFailureBox), wxS("写入数据失败"), tp_boxIcon::error, this);
+    };
     const std::string document = kindListJson();
     kx_statement insert(kx_sqlite::getDatabase(), m_kind.catalogue->kindListInsert);
     if (!insert.isPrepared())
@@ -252,7 +255,7 @@ bool kx_tplCreator::save()
             SPDLOG_ERROR("Fail to prepare:{}", error);
         if (logsToToolkit(m_kind.prepareFailureLog))
             wxLogError("Fail to prepare:%s", wxString::FromUTF8(error));
-        kx_showBox(wxString::FromUTF8(m_kind.writeFailureBox), wxS("写入数据失败"), tp_boxIcon::error, this);
+        showWriteFailure();
         return false;
     }
     if (insert.bindText("@template", document) != SQLITE_OK)
@@ -272,7 +275,7 @@ bool kx_tplCreator::save()
     if (kx_statement::isConstraintFailure(result))
         kx_showInsertRefused(this);
     else
-        kx_showBox(wxString::FromUTF8(m_kind.writeFailureBox), wxS("写入数据失败"), tp_boxIcon::error, this);
+        showWriteFailure();
     return false;
 }
 

@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <string>
 
-// Reading JSON stored in the database, a prefix's unique attributes or a
-// workflow template, which may have been written by anything: no fault of it
-// may end the program.
+// Reading JSON stored in the database, a prefix's unique attributes, a
+// catalogue's kind list or a workflow template, which may have been written
+// by anything: no fault of it may end the program.
 class UTILITY_EXPORT kx_storedJson
 {
 public:
@@ -21,7 +21,7 @@ public:
     // parse error.
     static nlohmann::json parse(const std::string& text);
 
-    // The member `key` of an attribute object. An element that is no object,
+    // The member `key` of a stored object (an attribute, a kind). An element that is no object,
     // or lacks the member, raises the JSON library's type error naming it.
     static const nlohmann::json& member(const nlohmann::json& object, const std::string& key);
 };

@@ -12,8 +12,9 @@ namespace
 {
 constexpr int textBorder = 5;
 constexpr int jsonIndent = 4;
-const tp_jsonFaultLines documentFaultLines{"Parse error:{} .Error at position:{}", "Type error:{}",
-                                           "Standard exception:{}"};
+// The view's own log formats, which differ from the form's.
+const tp_jsonFaultLines viewFaultLines{"Parse error:{} .Error at position:{}", "Type error:{}",
+                                       "Standard exception:{}"};
 } // namespace
 
 dlg_show_workflowJson::dlg_show_workflowJson(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
@@ -38,7 +39,7 @@ void dlg_show_workflowJson::setJson(const wxString& text)
     });
     if (!fault)
         return;
-    SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, documentFaultLines));
+    SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, viewFaultLines));
     kx_showJsonFault(fault->kind);
     txt_json->Clear();
 }

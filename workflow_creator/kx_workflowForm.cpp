@@ -21,8 +21,9 @@
 
 namespace
 {
-const tp_jsonFaultLines documentFaultLines{"Parse error: {}.Error at position:{}", "Type error: {}",
-                                           "Standard exception: {}"};
+// The form's own log formats, which differ from the JSON view's.
+const tp_jsonFaultLines formFaultLines{"Parse error: {}.Error at position:{}", "Type error: {}",
+                                       "Standard exception: {}"};
 // The most nodes of a stored template the form builds. Measured with
 // bench/workflow_creator (ShowTemplate, ClearTemplate) on a 15-core
 // machine: 300 nodes, each in a step of its own (the costliest shape),
@@ -200,7 +201,7 @@ void kx_workflowCreator::fillItemToFromArea(std::uint64_t row, tp_operationStatu
         const std::string text =
             dvl_workflowList->GetTextValue(static_cast<unsigned int>(row), m_documentColumn).utf8_string();
         if (const std::optional<tp_jsonFault> fault = kx_catchJsonFault([&] { buildForm(text, mode); }))
-            SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, documentFaultLines));
+            SPDLOG_ERROR("{}", kx_jsonFaultLine(*fault, formFaultLines));
         m_detailSizer->Layout();
     }
 }
