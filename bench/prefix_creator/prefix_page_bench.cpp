@@ -18,6 +18,7 @@
 #include "kx_prefixListRows.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
+#include "list_event.h"
 #include "wxResource.h"
 
 #include <benchmark/benchmark.h>
@@ -510,18 +511,6 @@ struct LargePrefix : ShownPrefixPage
             frame->Destroy();
         settle();
     }
-
-    // What a click on the row does (the toolkit sends nothing for a
-    // selection made by code), or a double click on it.
-    void send(wxEventType type, bool selected)
-    {
-        if (selected)
-            list->SelectRow(0);
-        else
-            list->UnselectAll();
-        wxDataViewEvent event(type, list, list->GetSelection());
-        list->ProcessWindowEvent(event);
-    }
 };
 
 // The row selected: its 45,000 attributes in the form's list, until the
@@ -543,18 +532,18 @@ void BM_LargePrefixSelected(benchmark::State& state)
     for (auto _ : state)
     {
         const auto start = Clock::now();
-        large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+        selectRow(large.list, 0);
         handler += millisecondsBetween(start, Clock::now());
         if (!run.settle())
             break;
         state.PauseTiming();
-        large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, false);
+        selectRow(large.list, -1);
         if (!run.settle())
             break;
         state.ResumeTiming();
     }
     state.counters["handler_ms"] = handler / static_cast<double>(state.iterations());
-    large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+    selectRow(large.list, 0);
     state.counters["attributes"] = attributeList->GetItemCount();
     if (attributeList->GetItemCount() != 45000)
         run.fail("the form does not list the 45,000 attributes");
@@ -568,13 +557,13 @@ void BM_LargePrefixPreviewRefused(benchmark::State& state)
     BenchRun run(state, large.failure);
     if (!run.ok())
         return;
-    large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+    selectRow(large.list, 0);
     if (!run.settle())
         return;
     const AnsweredBoxes boxes;
     for (auto _ : state)
     {
-        large.send(wxEVT_DATAVIEW_ITEM_ACTIVATED, true);
+        activateSelection(large.list);
         if (!run.settle())
             break;
     }

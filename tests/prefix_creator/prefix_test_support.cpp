@@ -17,21 +17,6 @@ wxWindow* fieldBeside(wxWindow* parent, const wxString& label)
     return field;
 }
 
-void selectRow(wxDataViewListCtrl* list, int row)
-{
-    list->UnselectAll();
-    if (row >= 0)
-        list->SelectRow(static_cast<unsigned>(row));
-    wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, list, list->GetSelection());
-    list->ProcessWindowEvent(event);
-}
-
-void activateSelection(wxDataViewListCtrl* list)
-{
-    wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, list, list->GetSelection());
-    list->ProcessWindowEvent(event);
-}
-
 std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list)
 {
     std::vector<std::vector<std::string>> rows;

@@ -20,11 +20,6 @@ class wxTextCtrl;
 // The window that follows the label `label` in the sizer of `parent`.
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label);
 
-// Selects the row (none for -1) and tells the list's owner, as a user's click would.
-void selectRow(wxDataViewListCtrl* list, int row);
-// Activates the selected row, as a double click would.
-void activateSelection(wxDataViewListCtrl* list);
-
 // The list's cells as UTF-8 texts.
 std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list);
 std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned column);
