@@ -19,6 +19,7 @@
 #include "kx_sqlite.h"
 #include "kx_statement.h"
 #include "list_event.h"
+#include "prefix_form_fields.h"
 #include "wxResource.h"
 
 #include <benchmark/benchmark.h>
@@ -304,20 +305,13 @@ void BM_IdleWorkAfterReload(benchmark::State& state)
 }
 BENCHMARK(BM_IdleWorkAfterReload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The form's fields, found by their labels as the user finds them.
-struct EntryFields
+// The form's fields, to type a new entry into.
+struct EntryFields : PrefixFormFields
 {
-    explicit EntryFields(const kx_prefixDetail* form)
-        : prefix(findFieldBeside<wxTextCtrl>(form, wxS("编码前缀"))),
-          name(findFieldBeside<wxTextCtrl>(form, wxS("编码名称"))),
-          kind(findFieldBeside<wxComboBox>(form, wxS("模板"))),
-          remark(findFieldBeside<wxTextCtrl>(form, wxS("备注"))),
-          sample(findFieldBeside<wxTextCtrl>(form, wxS("示例")))
-    {
-    }
+    using PrefixFormFields::PrefixFormFields;
 
     // Whether every field is there, with a kind to choose.
-    bool found() const { return prefix && name && kind && kind->GetCount() > 0 && remark && sample; }
+    bool ready() const { return found() && kind->GetCount() > 0; }
 
     // A new entry typed in, with the two attributes.
     void type(kx_prefixDetail* form, const wxString& prefixText, const wxString& nameText, const wxString& remarkText)
@@ -329,12 +323,6 @@ struct EntryFields
         sample->SetValue("s");
         form->fillJson(wxString::FromUTF8(attributes));
     }
-
-    wxTextCtrl* prefix;
-    wxTextCtrl* name;
-    wxComboBox* kind;
-    wxTextCtrl* remark;
-    wxTextCtrl* sample;
 };
 
 // An insert alone, through the form, of a new entry opened with New, each
@@ -350,7 +338,7 @@ void BM_InsertItemIntoDb(benchmark::State& state)
     EntryFields fields(made.form);
     if (!run.clicked(newButton, "New"))
         return;
-    if (!fields.found())
+    if (!fields.ready())
     {
         run.fail("the form lacks a field or the kinds");
         return;
@@ -405,7 +393,7 @@ void BM_SaveHandler(benchmark::State& state)
         const wxString prefix = wxString::Format("S%06ld", n++);
         if (!run.clicked(newButton, "New"))
             break;
-        if (!fields.found())
+        if (!fields.ready())
         {
             run.fail("the form lacks a field or the kinds");
             break;

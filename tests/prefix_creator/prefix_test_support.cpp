@@ -2,13 +2,12 @@
 
 #include "find_window.h"
 #include "kx_sqlite.h"
+#include "prefix_form_fields.h"
 #include "wxResource.h"
 
 #include <gtest/gtest.h>
-#include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
-#include <wx/textctrl.h>
 
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label)
 {
@@ -66,12 +65,13 @@ void PrefixDatabaseTest::TearDown()
 
 void PrefixDatabaseTest::findFormFields(wxWindow* form)
 {
-    m_prefix = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("编码前缀")));
-    m_name = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("编码名称")));
-    m_kind = dynamic_cast<wxComboBox*>(fieldBeside(form, wxS("模板")));
-    m_remark = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("备注")));
-    m_sample = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("示例")));
-    ASSERT_TRUE(m_prefix && m_name && m_kind && m_remark && m_sample) << "a field is missing or of another kind";
+    const PrefixFormFields fields(form);
+    m_prefix = fields.prefix;
+    m_name = fields.name;
+    m_kind = fields.kind;
+    m_remark = fields.remark;
+    m_sample = fields.sample;
+    ASSERT_TRUE(fields.found()) << "a field is missing or of another kind";
 }
 
 void PrefixDatabaseTest::showFrame()
