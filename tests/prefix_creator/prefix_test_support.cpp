@@ -37,16 +37,6 @@ std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned 
     return cells;
 }
 
-void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
-               const wxWindow* parent)
-{
-    EXPECT_EQ(box.kind, ShownDialog::Kind::message);
-    EXPECT_EQ(box.message, message);
-    EXPECT_EQ(box.caption, caption);
-    EXPECT_EQ(box.style, style) << "for " << message.utf8_str();
-    EXPECT_EQ(box.parent, parent) << "for " << message.utf8_str();
-}
-
 void PrefixDatabaseTest::SetUp()
 {
     FileTest::SetUp();
