@@ -18,6 +18,8 @@
 #include "kx_prefixListRows.h"
 #include "kx_sqlite.h"
 #include "kx_statement.h"
+#include "list_event.h"
+#include "prefix_form_fields.h"
 #include "wxResource.h"
 
 #include <benchmark/benchmark.h>
@@ -303,20 +305,13 @@ void BM_IdleWorkAfterReload(benchmark::State& state)
 }
 BENCHMARK(BM_IdleWorkAfterReload)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
-// The form's fields, found by their labels as the user finds them.
-struct EntryFields
+// The form's fields, to type a new entry into.
+struct EntryFields : PrefixFormFields
 {
-    explicit EntryFields(const kx_prefixDetail* form)
-        : prefix(findFieldBeside<wxTextCtrl>(form, wxS("编码前缀"))),
-          name(findFieldBeside<wxTextCtrl>(form, wxS("编码名称"))),
-          kind(findFieldBeside<wxComboBox>(form, wxS("模板"))),
-          remark(findFieldBeside<wxTextCtrl>(form, wxS("备注"))),
-          sample(findFieldBeside<wxTextCtrl>(form, wxS("示例")))
-    {
-    }
+    using PrefixFormFields::PrefixFormFields;
 
     // Whether every field is there, with a kind to choose.
-    bool found() const { return prefix && name && kind && kind->GetCount() > 0 && remark && sample; }
+    bool ready() const { return found() && kind->GetCount() > 0; }
 
     // A new entry typed in, with the two attributes.
     void type(kx_prefixDetail* form, const wxString& prefixText, const wxString& nameText, const wxString& remarkText)
@@ -328,12 +323,6 @@ struct EntryFields
         sample->SetValue("s");
         form->fillJson(wxString::FromUTF8(attributes));
     }
-
-    wxTextCtrl* prefix;
-    wxTextCtrl* name;
-    wxComboBox* kind;
-    wxTextCtrl* remark;
-    wxTextCtrl* sample;
 };
 
 // An insert alone, through the form, of a new entry opened with New, each
@@ -349,7 +338,7 @@ void BM_InsertItemIntoDb(benchmark::State& state)
     EntryFields fields(made.form);
     if (!run.clicked(newButton, "New"))
         return;
-    if (!fields.found())
+    if (!fields.ready())
     {
         run.fail("the form lacks a field or the kinds");
         return;
@@ -404,7 +393,7 @@ void BM_SaveHandler(benchmark::State& state)
         const wxString prefix = wxString::Format("S%06ld", n++);
         if (!run.clicked(newButton, "New"))
             break;
-        if (!fields.found())
+        if (!fields.ready())
         {
             run.fail("the form lacks a field or the kinds");
             break;
@@ -510,18 +499,6 @@ struct LargePrefix : ShownPrefixPage
             frame->Destroy();
         settle();
     }
-
-    // What a click on the row does (the toolkit sends nothing for a
-    // selection made by code), or a double click on it.
-    void send(wxEventType type, bool selected)
-    {
-        if (selected)
-            list->SelectRow(0);
-        else
-            list->UnselectAll();
-        wxDataViewEvent event(type, list, list->GetSelection());
-        list->ProcessWindowEvent(event);
-    }
 };
 
 // The row selected: its 45,000 attributes in the form's list, until the
@@ -543,18 +520,18 @@ void BM_LargePrefixSelected(benchmark::State& state)
     for (auto _ : state)
     {
         const auto start = Clock::now();
-        large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+        selectRow(large.list, 0);
         handler += millisecondsBetween(start, Clock::now());
         if (!run.settle())
             break;
         state.PauseTiming();
-        large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, false);
+        selectRow(large.list, -1);
         if (!run.settle())
             break;
         state.ResumeTiming();
     }
     state.counters["handler_ms"] = handler / static_cast<double>(state.iterations());
-    large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+    selectRow(large.list, 0);
     state.counters["attributes"] = attributeList->GetItemCount();
     if (attributeList->GetItemCount() != 45000)
         run.fail("the form does not list the 45,000 attributes");
@@ -568,13 +545,13 @@ void BM_LargePrefixPreviewRefused(benchmark::State& state)
     BenchRun run(state, large.failure);
     if (!run.ok())
         return;
-    large.send(wxEVT_DATAVIEW_SELECTION_CHANGED, true);
+    selectRow(large.list, 0);
     if (!run.settle())
         return;
     const AnsweredBoxes boxes;
     for (auto _ : state)
     {
-        large.send(wxEVT_DATAVIEW_ITEM_ACTIVATED, true);
+        activateSelection(large.list);
         if (!run.settle())
             break;
     }

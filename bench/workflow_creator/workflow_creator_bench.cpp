@@ -14,6 +14,7 @@
 #include "kx_workflowCreator.h"
 #include "kx_workflow_node.h"
 #include "kx_workflow_step.h"
+#include "list_event.h"
 #include "tp_workflow.h"
 #include "wxResource.h"
 
@@ -157,9 +158,7 @@ public:
     double selectRow(int row)
     {
         const auto start = std::chrono::steady_clock::now();
-        m_list->SelectRow(static_cast<unsigned int>(row));
-        wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, m_list, m_list->RowToItem(row));
-        m_list->ProcessWindowEvent(event);
+        ::selectRow(m_list, row);
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
 

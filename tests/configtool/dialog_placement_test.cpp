@@ -5,6 +5,7 @@
 #include "find_window.h"
 #include "kx_prefixDetail.h"
 #include "kx_sqlite.h"
+#include "list_event.h"
 #include "main_window_fixture.h"
 #include "prefix_test_support.h"
 #include "window_manager.h"

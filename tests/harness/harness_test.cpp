@@ -1,6 +1,7 @@
 // The harness itself: if these fail, every window test's verdict is suspect.
 #include "dialog_script.h"
 #include "gtk_log_capture.h"
+#include "scoped_variable.h"
 #include "temp_dir.h"
 #include "wx_log_capture.h"
 
@@ -17,7 +18,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <optional>
 
 namespace
 {
@@ -39,34 +39,6 @@ std::vector<std::filesystem::path> entriesOf(const std::filesystem::path& folder
         entries.push_back(entry.path());
     return entries;
 }
-
-// Sets an environment variable for the scope, and puts its value back.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* before = std::getenv(name))
-            m_before = before;
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (m_before)
-            setenv(m_name, m_before->c_str(), 1);
-        else
-            unsetenv(m_name);
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* m_name;
-    std::optional<std::string> m_before;
-};
 } // namespace
 
 TEST(DialogScript, AnswersAndRecordsMessageBoxes)

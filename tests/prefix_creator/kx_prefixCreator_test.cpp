@@ -8,6 +8,7 @@
 #include "kx_prefixDetail.h"
 #include "kx_sqlPool.h"
 #include "kx_sqlite.h"
+#include "list_event.h"
 #include "log_capture.h"
 #include "prefix_creator_log.h"
 #include "prefix_test_support.h"

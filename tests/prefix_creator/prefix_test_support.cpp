@@ -2,34 +2,18 @@
 
 #include "find_window.h"
 #include "kx_sqlite.h"
+#include "prefix_form_fields.h"
 #include "wxResource.h"
 
 #include <gtest/gtest.h>
-#include <wx/combobox.h>
 #include <wx/dataview.h>
 #include <wx/frame.h>
-#include <wx/textctrl.h>
 
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label)
 {
     wxWindow* field = findFieldBeside(parent, label);
     EXPECT_NE(field, nullptr) << "no field beside " << label.utf8_str();
     return field;
-}
-
-void selectRow(wxDataViewListCtrl* list, int row)
-{
-    list->UnselectAll();
-    if (row >= 0)
-        list->SelectRow(static_cast<unsigned>(row));
-    wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, list, list->GetSelection());
-    list->ProcessWindowEvent(event);
-}
-
-void activateSelection(wxDataViewListCtrl* list)
-{
-    wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, list, list->GetSelection());
-    list->ProcessWindowEvent(event);
 }
 
 std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list)
@@ -53,16 +37,6 @@ std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned 
     return cells;
 }
 
-void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
-               const wxWindow* parent)
-{
-    EXPECT_EQ(box.kind, ShownDialog::Kind::message);
-    EXPECT_EQ(box.message, message);
-    EXPECT_EQ(box.caption, caption);
-    EXPECT_EQ(box.style, style) << "for " << message.utf8_str();
-    EXPECT_EQ(box.parent, parent) << "for " << message.utf8_str();
-}
-
 void PrefixDatabaseTest::SetUp()
 {
     FileTest::SetUp();
@@ -81,12 +55,13 @@ void PrefixDatabaseTest::TearDown()
 
 void PrefixDatabaseTest::findFormFields(wxWindow* form)
 {
-    m_prefix = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("编码前缀")));
-    m_name = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("编码名称")));
-    m_kind = dynamic_cast<wxComboBox*>(fieldBeside(form, wxS("模板")));
-    m_remark = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("备注")));
-    m_sample = dynamic_cast<wxTextCtrl*>(fieldBeside(form, wxS("示例")));
-    ASSERT_TRUE(m_prefix && m_name && m_kind && m_remark && m_sample) << "a field is missing or of another kind";
+    const PrefixFormFields fields(form);
+    m_prefix = fields.prefix;
+    m_name = fields.name;
+    m_kind = fields.kind;
+    m_remark = fields.remark;
+    m_sample = fields.sample;
+    ASSERT_TRUE(fields.found()) << "a field is missing or of another kind";
 }
 
 void PrefixDatabaseTest::showFrame()

@@ -20,20 +20,9 @@ class wxTextCtrl;
 // The window that follows the label `label` in the sizer of `parent`.
 wxWindow* fieldBeside(wxWindow* parent, const wxString& label);
 
-// Selects the row (none for -1) and tells the list's owner, as a user's click would.
-void selectRow(wxDataViewListCtrl* list, int row);
-// Activates the selected row, as a double click would.
-void activateSelection(wxDataViewListCtrl* list);
-
 // The list's cells as UTF-8 texts.
 std::vector<std::vector<std::string>> cellsOf(const wxDataViewListCtrl* list);
 std::vector<std::string> cellsInColumn(const wxDataViewListCtrl* list, unsigned column);
-
-// `parent`: the top-level window the box was shown over. The toolkit gives
-// a box of a window inside a frame that frame, and a box without a parent the
-// active window (an OtherTopWindow in these tests).
-void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
-               const wxWindow* parent);
 
 // A window test on a new configuration database at m_path, the open one.
 // The window under test lives in m_frame; once the frame is shown, boxes of

@@ -9,6 +9,7 @@
 #include "kx_prefixCreator.h"
 #include "kx_prefixDetail.h"
 #include "kx_sqlite.h"
+#include "list_event.h"
 #include "main_window_fixture.h"
 #include "partUniqueAttribute.h"
 #include "prefix_test_support.h"

@@ -6,6 +6,7 @@
 #include "kx_prefixDetail.h"
 #include "kx_prefixInfo.h"
 #include "kx_uniqueAttribute.h"
+#include "list_event.h"
 #include "log_capture.h"
 #include "other_top_window.h"
 #include "prefix_creator_log.h"

@@ -33,9 +33,7 @@ CommaDecimalLocale::CommaDecimalLocale()
         const std::string compiled = m_dir.file(commaLocale);
         if (std::system(("localedef -i de_DE -f UTF-8 '" + compiled + "' >/dev/null 2>&1").c_str()) != 0)
             return;
-        if (const char* old = std::getenv("LOCPATH"))
-            m_oldLocPath = old;
-        setenv("LOCPATH", m_dir.path().c_str(), 1);
+        m_locPath.emplace("LOCPATH", m_dir.path().c_str());
         if (!useCommaLocale())
             return;
     }
@@ -50,10 +48,7 @@ CommaDecimalLocale::~CommaDecimalLocale()
     // comma included: it goes first.
     m_toolkit.reset();
     std::setlocale(LC_NUMERIC, m_c.c_str());
-    if (m_oldLocPath)
-        setenv("LOCPATH", m_oldLocPath->c_str(), 1);
-    else
-        unsetenv("LOCPATH");
+    m_locPath.reset();
     std::locale::global(m_cpp);
 }
 

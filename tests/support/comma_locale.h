@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scoped_variable.h"
 #include "temp_dir.h"
 
 #include <locale>
@@ -28,6 +29,6 @@ private:
     TempDir m_dir;
     std::locale m_cpp;
     std::string m_c;
-    std::optional<std::string> m_oldLocPath;
+    std::optional<ScopedVariable> m_locPath;
     std::unique_ptr<wxLocale> m_toolkit;
 };

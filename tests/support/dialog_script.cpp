@@ -62,6 +62,16 @@ void expectDialog(const ShownDialog& shown, const wxString& title, const wxWindo
     EXPECT_EQ(shown.style & style, style) << "of " << title.utf8_str();
 }
 
+void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
+               const wxWindow* parent)
+{
+    EXPECT_EQ(box.kind, ShownDialog::Kind::message);
+    EXPECT_EQ(box.message, message);
+    EXPECT_EQ(box.caption, caption);
+    EXPECT_EQ(box.style, style) << "for " << message.utf8_str();
+    EXPECT_EQ(box.parent, parent) << "for " << message.utf8_str();
+}
+
 DialogScript::DialogScript()
 {
     Register();

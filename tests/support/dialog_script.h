@@ -76,3 +76,10 @@ ShownDialog describeDialog(wxDialog* dialog);
 // Fails the test unless `shown` has the title `title`, the parent `parent`
 // and every flag of `style`.
 void expectDialog(const ShownDialog& shown, const wxString& title, const wxWindow* parent, long style);
+
+// Fails the test unless `box` is a message box with exactly this message,
+// caption, style and parent. `parent`: the top-level window the box was shown
+// over. The toolkit gives a box of a window inside a frame that frame, and a
+// box without a parent the active window.
+void expectBox(const ShownDialog& box, const wxString& message, const wxString& caption, long style,
+               const wxWindow* parent);

@@ -21,7 +21,6 @@ public:
 
 private:
     struct Writer;
-    friend struct Writer;
 
     mutable std::mutex m_mutex;
     std::vector<std::string> m_criticals;

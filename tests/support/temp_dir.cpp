@@ -56,12 +56,9 @@ void TestTempRoot::OnTestEnd(const testing::TestInfo&)
 
 void FileTest::SetUp()
 {
-    const char* home = std::getenv("HOME");
-    m_hadHome = home != nullptr;
-    m_oldHome = home ? home : "";
     const auto privateHome = dir() / "home";
     std::filesystem::create_directory(privateHome);
-    setenv("HOME", privateHome.c_str(), 1);
+    m_home.emplace("HOME", privateHome.c_str());
     m_oldCwd = std::filesystem::current_path();
     std::filesystem::current_path(dir());
 }
@@ -69,10 +66,7 @@ void FileTest::SetUp()
 void FileTest::TearDown()
 {
     std::filesystem::current_path(m_oldCwd);
-    if (m_hadHome)
-        setenv("HOME", m_oldHome.c_str(), 1);
-    else
-        unsetenv("HOME");
+    m_home.reset();
 }
 
 void writeFile(const std::string& path, const std::string& content)

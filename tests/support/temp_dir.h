@@ -1,8 +1,11 @@
 #pragma once
 
+#include "scoped_variable.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 // A fresh directory for one test, removed afterwards. Within a test it lies
@@ -35,8 +38,7 @@ protected:
 
 private:
     TempDir m_dir;
-    std::string m_oldHome;
-    bool m_hadHome = false;
+    std::optional<ScopedVariable> m_home;
     std::filesystem::path m_oldCwd;
 };
 

@@ -71,11 +71,7 @@ TEST(JsonFault, EachKindHasItsBoxWithoutIconOrParent)
         DialogScript script;
         script.answerMessage(wxID_OK);
         kx_showJsonFault(kind);
-        const ShownDialog& box = script.only();
-        EXPECT_EQ(box.message, wxString::FromUTF8(message));
-        EXPECT_EQ(box.caption, wxS("解析错误"));
-        EXPECT_EQ(box.style, wxOK | wxCENTRE | wxICON_NONE);
-        EXPECT_EQ(box.parent, nullptr);
+        expectBox(script.only(), wxString::FromUTF8(message), wxS("解析错误"), wxOK | wxCENTRE | wxICON_NONE, nullptr);
     }
 }
 } // namespace

@@ -109,11 +109,7 @@ TEST_F(MessageBoxes, EachBoxShowsItsTextCaptionStyleAndParent)
         DialogScript script;
         script.answerMessage(wxID_OK);
         c.show(m_owner);
-        const ShownDialog& box = script.only();
-        EXPECT_EQ(box.message, c.message);
-        EXPECT_EQ(box.caption, c.caption);
-        EXPECT_EQ(box.style, c.style);
-        EXPECT_EQ(box.parent, c.owned ? m_owner : m_main);
+        expectBox(script.only(), c.message, c.caption, c.style, c.owned ? m_owner : m_main);
     }
 }
 
@@ -125,11 +121,7 @@ TEST_F(MessageBoxes, AQuestionIsAnsweredYesOnlyByYes)
         DialogScript script;
         script.answerMessage(answer);
         EXPECT_EQ(kx_askYesNo(message, caption, m_owner), yes) << answer;
-        const ShownDialog& box = script.only();
-        EXPECT_EQ(box.message, message);
-        EXPECT_EQ(box.caption, caption);
-        EXPECT_EQ(box.style, wxYES_NO | wxICON_EXCLAMATION | wxCENTRE);
-        EXPECT_EQ(box.parent, m_owner);
+        expectBox(script.only(), message, caption, wxYES_NO | wxICON_EXCLAMATION | wxCENTRE, m_owner);
     }
 }
 } // namespace

@@ -1,9 +1,12 @@
 #include "tp_timestamp.h"
 
+#include "scoped_variable.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,17 +21,12 @@ class TimeStamp : public testing::Test
 protected:
     void SetUp() override
     {
-        if (const char* zone = std::getenv("TZ"))
-            m_oldZone = zone;
-        m_hadZone = std::getenv("TZ") != nullptr;
-        useZone("CET-1CEST,M3.5.0,M10.5.0/3");
+        m_zone.emplace("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        tzset();
     }
     void TearDown() override
     {
-        if (m_hadZone)
-            setenv("TZ", m_oldZone.c_str(), 1);
-        else
-            unsetenv("TZ");
+        m_zone.reset();
         tzset();
     }
 
@@ -44,8 +42,7 @@ protected:
     }
 
 private:
-    std::string m_oldZone;
-    bool m_hadZone = false;
+    std::optional<ScopedVariable> m_zone;
 };
 } // namespace
 

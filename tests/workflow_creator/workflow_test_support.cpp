@@ -7,6 +7,7 @@
 #include "kx_workflow_head.h"
 #include "kx_workflow_node.h"
 #include "kx_workflow_step.h"
+#include "list_event.h"
 #include "query_rows.h"
 #include "wxResource.h"
 
@@ -240,22 +241,17 @@ int PageView::rowOf(const std::string& number) const
 
 void PageView::selectRow(int row)
 {
-    list()->SelectRow(static_cast<unsigned int>(row));
-    wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, list(), list()->RowToItem(row));
-    list()->ProcessWindowEvent(event);
+    ::selectRow(list(), row);
 }
 
 void PageView::unselect()
 {
-    list()->UnselectAll();
-    wxDataViewEvent event(wxEVT_DATAVIEW_SELECTION_CHANGED, list(), wxDataViewItem());
-    list()->ProcessWindowEvent(event);
+    ::selectRow(list(), -1);
 }
 
 void PageView::doubleClick()
 {
-    wxDataViewEvent event(wxEVT_DATAVIEW_ITEM_ACTIVATED, list(), list()->GetSelection());
-    list()->ProcessWindowEvent(event);
+    activateSelection(list());
 }
 
 void PageTest::storeTemplate(long long number, const std::string& name, const std::string& document,
